@@ -1,0 +1,12 @@
+#include "core/fonts.h"
+
+#include "engine/sdl/fonts.h"
+
+namespace game {
+
+void registerGameFonts() {
+  eng::registerFont(kTextFace, kTextFontFile);
+  eng::registerFont(kLabelFace, kLabelFontFile);
+}
+
+}  // namespace game

@@ -1,0 +1,288 @@
+#include "engine/sdl/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/screen_fit.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/mixer_device.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/sdl_services.h"
+#include "engine/sdl/touch_input.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kDefaultWidth = 960;  // window points: the canvas at twice its size
+constexpr int kDefaultHeight = 640;
+constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
+constexpr Uint32 kSoftwareFrameMs = 16;  // pacing when the renderer has no vsync
+constexpr int kMinimisedWaitMs = 50;
+
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void onStopSignal(int) { gStopSignal = 1; }
+
+// The app's state as the event filter and the loop share it. SDL calls the
+// filter on the thread that queues the event: the main thread on a desktop,
+// inside SDL_PollEvent, so it may call into the engine.
+struct App {
+  Engine* engine = nullptr;
+  bool suspended = false;
+  bool exited = false;
+  TouchInput touches;
+  ScreenFit fit;
+
+  void deliverTouch(const Touch& t) { engine->touch(t); }
+
+  void suspend() {
+    touches.cancelAll([this](const Touch& t) { deliverTouch(t); });
+    if (suspended || exited) return;
+    suspended = true;
+    engine->appEvent(AppEvent::Suspend);
+  }
+  void resume() {
+    if (!suspended || exited) return;
+    suspended = false;
+    engine->appEvent(AppEvent::Resume);
+  }
+  void exit() {
+    if (exited) return;
+    touches.cancelAll([this](const Touch& t) { deliverTouch(t); });
+    exited = true;
+    engine->appEvent(AppEvent::Exit);
+  }
+};
+
+// The two events a mobile system sends just before it freezes or ends the
+// app must be acted on before the call that sent them returns, so they are
+// taken here rather than from the queue.
+int SDLCALL appEventFilter(void* data, SDL_Event* event) {
+  auto* app = static_cast<App*>(data);
+  switch (event->type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (app->engine) app->suspend();
+      return 0;
+    case SDL_APP_TERMINATING:
+      if (app->engine) app->exit();
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+ScreenFit measure(SDL_Window* window, SDL_Renderer* renderer) {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+    pw = ww;
+    ph = wh;
+  }
+  Letterbox box = fitCanvas(pw, ph);
+  ScreenFit fit;
+  fit.windowWidth = ww;
+  fit.windowHeight = wh;
+  fit.pixelWidth = pw;
+  fit.pixelHeight = ph;
+  fit.scale = box.scale;
+  fit.offsetX = box.offsetX;
+  fit.offsetY = box.offsetY;
+  return fit;
+}
+
+std::vector<std::string> assetRoots() {
+  std::vector<std::string> roots;
+  // A player's own pack is searched before the game's files.
+  if (const char* pack = std::getenv("MANOR_ASSET_PACK"); pack && *pack) roots.emplace_back(pack);
+  if (char* base = SDL_GetBasePath()) {
+    std::string folder = base;
+    SDL_free(base);
+    roots.push_back(folder + "assets");
+    // Run from a build folder inside the source tree, the files lie one level up.
+    roots.push_back(folder + "../assets");
+  } else {
+    roots.emplace_back("assets");
+  }
+  return roots;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) {
+    SDL_Log("No accelerated renderer (%s); drawing in software", SDL_GetError());
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  vsync = false;
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return r;
+}
+
+// Our own handlers only raise a flag the loop reads; SDL's are kept out so
+// the two never race over who turns the signal into an exit.
+struct StopSignals {
+  struct sigaction oldInt {}, oldTerm {};
+  StopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &oldInt);
+    sigaction(SIGTERM, &sa, &oldTerm);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+  }
+};
+
+void handleWindowEvent(App& app, const SDL_WindowEvent& w, bool& minimised) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised = true;
+      app.suspend();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      app.suspend();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      minimised = false;
+      if (w.event == SDL_WINDOWEVENT_RESTORED) app.resume();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      minimised = false;
+      app.resume();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      app.exit();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv) {
+  (void)argc;
+  (void)argv;
+  // One stream of touches: SDL must not copy touches into mouse clicks or
+  // clicks into touches. Signals are ours (see StopSignals).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  // Only what the game uses: starting every subsystem (game controllers,
+  // haptics) costs seconds on some machines.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // Without a sound device the game still plays, silently.
+    SDL_Log("Cannot start SDL with sound (%s); trying without", SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      SDL_Log("Cannot start SDL: %s", SDL_GetError());
+      return 1;
+    }
+  }
+  StopSignals signals;
+
+  SDL_Window* window = SDL_CreateWindow("Manor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    SDL_Log("Cannot open the window: %s", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 2), static_cast<int>(kCanvasHeight / 2));
+  bool vsync = false;
+  SDL_Renderer* sdlRenderer = createRenderer(window, vsync);
+  if (!sdlRenderer) {
+    SDL_Log("Cannot draw in the window: %s", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+
+  App app;
+  app.fit = measure(window, sdlRenderer);
+  {
+    EngineParts parts;
+    parts.audioDevice = std::make_unique<MixerDevice>();
+    parts.services = std::make_unique<SdlServices>();
+    parts.assetRoots = assetRoots();
+    if (app.fit.scale > 0) parts.contentScale = app.fit.scale;
+    auto engine = std::make_unique<Engine>(std::move(parts));
+    useTtfMetrics();
+    auto renderer = std::make_unique<Renderer>(sdlRenderer);
+    app.engine = engine.get();
+    SDL_SetEventFilter(appEventFilter, &app);
+
+    engine->invoke(engine->stageLifetime(), [&] { start(*engine); });
+
+    auto deliver = [&](const Touch& t) { app.deliverTouch(t); };
+    bool minimised = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+
+    while (!app.exited) {
+      Uint64 frameStart = SDL_GetTicks64();
+      SDL_Event e;
+      // While minimised nothing is drawn; waiting keeps the loop from spinning.
+      bool got = minimised ? SDL_WaitEventTimeout(&e, kMinimisedWaitMs) : SDL_PollEvent(&e);
+      while (got && !app.exited) {
+        switch (e.type) {
+          case SDL_QUIT:
+            app.exit();
+            break;
+          case SDL_APP_DIDENTERFOREGROUND:
+            app.resume();
+            break;
+          case SDL_WINDOWEVENT:
+            handleWindowEvent(app, e.window, minimised);
+            app.fit = measure(window, sdlRenderer);
+            break;
+          default:
+            app.touches.handle(e, app.fit, deliver);
+            break;
+        }
+        got = !app.exited && SDL_PollEvent(&e);
+      }
+      if (gStopSignal) app.exit();
+      if (app.exited) break;
+
+      Uint64 now = SDL_GetPerformanceCounter();
+      double elapsed = std::clamp(static_cast<double>(now - last) / ticksPerMs, 0.0, kLongestFrameMs);
+      last = now;
+      if (app.fit.scale > 0 && engine->contentScale() != app.fit.scale) engine->setContentScale(app.fit.scale);
+      engine->advance(elapsed);
+      if (minimised) continue;
+
+      int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
+      renderer->draw(*engine, pw, ph);
+      SDL_RenderPresent(sdlRenderer);
+      if (!vsync) {
+        Uint64 spent = SDL_GetTicks64() - frameStart;
+        if (spent < kSoftwareFrameMs) SDL_Delay(static_cast<Uint32>(kSoftwareFrameMs - spent));
+      }
+    }
+
+    SDL_SetEventFilter(nullptr, nullptr);
+    app.engine = nullptr;
+    // The drawing state goes before the engine, the engine (and its sound)
+    // before SDL itself.
+    renderer.reset();
+    engine.reset();
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,486 @@
+// Drawing the stage: where the canvas lands, which picture file is drawn,
+// placeholders for missing pictures, transforms, alpha, clipping, text,
+// transitions and screenshots. Pixels are read back from SDL's software
+// renderer; picture fixtures are written into a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/particles/particles.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/renderer.h"
+#include "tests/unit/engine_fixture.h"
+
+using namespace eng;
+using testing_support::makeEngine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A software-rendered frame whose pixels the test reads.
+class Frame {
+ public:
+  Frame(int w, int h)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        renderer_(std::make_unique<Renderer>(sdl_)) {}
+  ~Frame() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  void draw(Engine& e) {
+    renderer_->draw(e, surface_->w, surface_->h);
+    SDL_RenderFlush(sdl_);
+  }
+  Rgb at(double x, double y) const {
+    int px = static_cast<int>(x), py = static_cast<int>(y);
+    if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) {
+      ADD_FAILURE() << "sample " << x << "," << y << " lies outside the frame";
+      return {-1000, -1000, -1000};
+    }
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch);
+    Uint8 r, g, b;
+    SDL_GetRGB(row[px], surface_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  // The pixel under a canvas point when the canvas is drawn at scale 2 from the top-left.
+  Rgb atCanvas(Vec2 p) const { return at(p.x * 2, p.y * 2); }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+bool isBlack(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+bool near(Rgb c, Rgb want, int tolerance = 3) {
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+         std::abs(c.b - want.b) <= tolerance;
+}
+std::string str(Rgb c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+struct Render : ::testing::Test {
+  std::filesystem::path dir;
+  std::unique_ptr<Engine> e;
+
+  void SetUp() override {
+    char tmpl[] = "/tmp/render-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    std::filesystem::create_directories(dir / "Graficos");
+    e = makeEngine();
+    e->assets().addRoot(dir.string());
+  }
+  void TearDown() override {
+    e.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // Writes a picture of `w` by `h` pixels; `paint` fills each pixel.
+  template <class Paint>
+  void picture(const std::string& file, int w, int h, Paint paint) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Rgb c = paint(x, y);
+        SDL_Rect px{x, y, 1, 1};
+        SDL_FillRect(s, &px, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+      }
+    ASSERT_EQ(IMG_SavePNG(s, (dir / file).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+  void solid(const std::string& file, Rgb c, int w = 8, int h = 8) {
+    picture(file, w, h, [c](int, int) { return c; });
+  }
+  size_t logged(const std::string& line) const {
+    const auto& lines = e->consoleLines();
+    return std::count(lines.begin(), lines.end(), line);
+  }
+};
+
+const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kWhite{255, 255, 255};
+
+TEST(Letterbox, FitsTheCanvasUniformlyCentredAndAtTheTop) {
+  struct Case {
+    int w, h;
+    double scale, offsetX;
+  } cases[] = {
+      {960, 640, 2, 0},          // exact
+      {480, 320, 1, 0},
+      {1280, 640, 2, 160},       // wide: bars left and right
+      {960, 800, 2, 0},          // tall: the bar is below
+      {1001, 640, 2, 20},        // odd width: a whole-pixel offset
+      {961, 641, 961 / 480.0, 0},
+      {333, 999, 333 / 480.0, 0},
+      {2560, 1600, 5, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Letterbox box = fitCanvas(c.w, c.h);
+    EXPECT_DOUBLE_EQ(box.scale, c.scale);
+    EXPECT_DOUBLE_EQ(box.offsetX, c.offsetX);
+    EXPECT_DOUBLE_EQ(box.offsetY, 0);
+    EXPECT_LE(box.offsetX + kCanvasWidth * box.scale, c.w);
+    EXPECT_LE(kCanvasHeight * box.scale, c.h);
+  }
+  EXPECT_EQ(fitCanvas(0, 640).scale, 0);
+  EXPECT_EQ(fitCanvas(960, -1).scale, 0);
+}
+
+TEST_F(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
+  solid("Graficos/a.png", kRed);
+  solid("Graficos/ax2.png", kGreen, 16, 16);
+  solid("Graficos/b.png", kBlue);  // no x2 variant: the plain one serves
+  e->content().addImage("Graficos/a.png", 100, 100);
+  e->content().addImage("Graficos/b.png", 100, 100)->placeAt(200, 0);
+  struct Case {
+    double scale;
+    Rgb a;
+  } cases[] = {{1, kRed}, {1.59, kRed}, {1.6, kGreen}, {2, kGreen}, {1.5, kRed}};
+  Frame frame(960, 640);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    e->setContentScale(c.scale);
+    frame.draw(*e);
+    EXPECT_TRUE(near(frame.atCanvas({50, 50}), c.a)) << str(frame.atCanvas({50, 50}));
+    EXPECT_TRUE(near(frame.atCanvas({250, 50}), kBlue));
+  }
+}
+
+TEST_F(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
+  std::ofstream(dir / "Graficos/broken.png") << "not a picture";
+  Image* missing = e->content().addImage("Graficos/missing.png", 100, 60);
+  missing->placeAt(20, 20);
+  e->content().addImage("Graficos/broken.png", 100, 60)->placeAt(200, 20);
+  Frame frame(960, 640);
+  frame.draw(*e);
+  frame.draw(*e);
+  {
+    Frame other(480, 320);  // a second renderer (a screenshot) logs nothing new
+    other.draw(*e);
+  }
+  for (Vec2 p : {Vec2{22, 40}, Vec2{70, 75}, Vec2{202, 40}, Vec2{250, 75}})
+    EXPECT_FALSE(isBlack(frame.atCanvas(p))) << p.x << "," << p.y;
+  EXPECT_TRUE(isBlack(frame.atCanvas({130, 40})));  // between the two
+  EXPECT_EQ(logged("missing picture Graficos/missing.png"), 1u);
+  size_t unreadable = 0;
+  for (const auto& line : e->consoleLines())
+    if (line.rfind("unreadable picture Graficos/broken.png", 0) == 0) ++unreadable;
+  EXPECT_EQ(unreadable, 1u);
+  // The placeholder follows the object like the picture would.
+  missing->x = 300;
+  missing->y = 200;
+  frame.draw(*e);
+  EXPECT_FALSE(isBlack(frame.atCanvas({350, 230})));
+  EXPECT_TRUE(isBlack(frame.atCanvas({70, 50})));
+}
+
+TEST_F(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
+  // Left half red, right half blue: tells every turn and mirror apart.
+  picture("Graficos/half.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+  e->setContentScale(1);
+  Group* holder = e->content().addGroup();
+  holder->placeAt(30, 10);  // the parent's transform counts too
+  Image* img = holder->addImage("Graficos/half.png", 80, 40);
+  img->anchor = {0.5, 0.5};
+  img->placeAt(160, 120);
+  struct Case {
+    double rotation, xs, ys;
+    Vec2 pivot;
+  } cases[] = {
+      {0, 1, 1, {0.5, 0.5}},   {90, 1, 1, {0.5, 0.5}},  {180, 1, 1, {0.5, 0.5}}, {-90, 1, 1, {0.5, 0.5}},
+      {45, 1, 1, {0.5, 0.5}},  {0, -1, 1, {0.5, 0.5}},  {0, 1, -1, {0.5, 0.5}},  {30, -1, 1, {0.5, 0.5}},
+      {720, 1, 1, {0.5, 0.5}}, {90, 2, 0.5, {0, 0}},   {135, -1, -1, {0, 1}},   {60, 1.5, 1, {1, 0}},
+  };
+  Frame frame(960, 640);
+  for (const auto& c : cases) {
+    SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " scale " + std::to_string(c.xs) + "," +
+                 std::to_string(c.ys));
+    img->rotation = c.rotation;
+    img->xScale = c.xs;
+    img->yScale = c.ys;
+    img->pivot = c.pivot;
+    frame.draw(*e);
+    Affine t = img->worldTransform();
+    EXPECT_TRUE(near(frame.atCanvas(t.apply({15, 20})), kRed, 40)) << str(frame.atCanvas(t.apply({15, 20})));
+    EXPECT_TRUE(near(frame.atCanvas(t.apply({65, 20})), kBlue, 40)) << str(frame.atCanvas(t.apply({65, 20})));
+    EXPECT_TRUE(isBlack(frame.atCanvas(t.apply({-12, 20}))));
+    EXPECT_TRUE(isBlack(frame.atCanvas(t.apply({92, 20}))));
+  }
+}
+
+TEST_F(Render, AGroupsAlphaMultipliesIntoItsChildren) {
+  Group* outer = e->content().addGroup();
+  Group* inner = outer->addGroup();
+  Rect* r = inner->addRect(100, 100, Color{1, 1, 1, 1});
+  struct Case {
+    double outer, inner, own;
+    int expected;
+  } cases[] = {{1, 1, 1, 255}, {0.5, 1, 1, 128}, {0.5, 0.5, 1, 64}, {1, 0.5, 0.5, 64}, {0, 1, 1, 0}, {1, 1, 0.25, 64}};
+  Frame frame(960, 640);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outer) + " " + std::to_string(c.inner) + " " + std::to_string(c.own));
+    outer->alpha = c.outer;
+    inner->alpha = c.inner;
+    r->alpha = c.own;
+    frame.draw(*e);
+    EXPECT_NEAR(frame.atCanvas({50, 50}).g, c.expected, 2);
+  }
+  // Visibility hides whatever the alpha.
+  inner->alpha = outer->alpha = r->alpha = 1;
+  inner->visible = false;
+  frame.draw(*e);
+  EXPECT_TRUE(isBlack(frame.atCanvas({50, 50})));
+}
+
+TEST_F(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
+  Group* view = e->content().addGroup();
+  view->placeAt(100, 50);
+  view->clipOrigin = Vec2{10, 10};
+  view->clipSize = {50, 40};
+  view->addRect(200, 200, Color{1, 0, 0, 1})->placeAt(-20, -20);
+  Group* nested = view->addGroup();
+  nested->clipOrigin = Vec2{30, 0};  // narrows the outer window to x 40..60
+  nested->clipSize = {100, 100};
+  nested->addRect(200, 200, Color{0, 0, 1, 1})->placeAt(-20, -20);
+  Frame frame(960, 640);
+  frame.draw(*e);
+  struct Case {
+    Vec2 p;
+    Rgb c;
+  } cases[] = {
+      {{115, 70}, kRed},     {{155, 70}, kBlue},     {{105, 70}, {0, 0, 0}}, {{170, 70}, {0, 0, 0}},
+      {{130, 55}, {0, 0, 0}}, {{130, 105}, {0, 0, 0}}, {{158, 98}, kBlue},     {{111, 61}, kRed},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(near(frame.atCanvas(c.p), c.c)) << c.p.x << "," << c.p.y << " " << str(frame.atCanvas(c.p));
+}
+
+TEST_F(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
+  e->content().insert(e->scenes().view());
+  e->scenes().add("S", [] {
+    auto g = Group::create();
+    g->addRect(600, 400, Color{1, 0, 0, 1})->placeAt(-60, -40);
+    return g;
+  });
+  e->scenes().change("S", Transition::None);
+  e->advance(16);
+  e->content().addRect(50, 50, Color{0, 0, 1, 1})->placeAt(-60, 100);  // a band-like stage object
+  Frame wide(1280, 640);  // canvas at x 160..1120
+  wide.draw(*e);
+  EXPECT_TRUE(near(wide.at(161, 1), kRed));
+  EXPECT_TRUE(near(wide.at(1119, 639), kRed));
+  EXPECT_TRUE(isBlack(wide.at(150, 20)));   // left bar
+  EXPECT_TRUE(isBlack(wide.at(1130, 20)));  // right bar
+  EXPECT_TRUE(near(wide.at(160 - 100, 250), kBlue));
+  Frame tall(960, 800);  // canvas at y 0..640
+  tall.draw(*e);
+  EXPECT_TRUE(near(tall.at(480, 639), kRed));
+  EXPECT_TRUE(isBlack(tall.at(480, 641)));  // the bar below
+}
+
+TEST_F(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
+  useTtfMetrics();
+  struct Restore {
+    ~Restore() { setTextMetrics(nullptr); }
+  } restore;
+  Text* line = e->content().add<Text>("Centred", Font{"body", 20}, Color{0, 1, 0, 1});
+  line->placeAt(240, 60);
+  Text* box = e->content().add<Text>("left aligned words that wrap over lines", Font{"body", 16},
+                                     Color{1, 1, 1, 0.5}, 150);
+  box->anchor = {0, 0};
+  box->placeAt(20, 150);
+  ASSERT_GE(box->lines().size(), 2u);
+  Frame frame(960, 640);
+  frame.draw(*e);
+  // The ink's horizontal middle is the line's place; it is green.
+  int left = 960, right = -1;
+  for (int x = 0; x < 960; ++x)
+    for (int y = 80; y < 160; ++y)
+      if (!isBlack(frame.at(x, y))) {
+        EXPECT_EQ(frame.at(x, y).r, 0);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GT(right, left);
+  EXPECT_NEAR((left + right) / 2.0, 480, 4);
+  // Every wrapped line starts at the box's left edge, in half-bright white.
+  int brightest = 0;
+  for (size_t i = 0; i < box->lines().size(); ++i) {
+    int y0 = static_cast<int>((150 + i * box->lineHeight()) * 2), y1 = static_cast<int>(y0 + box->lineHeight() * 2);
+    int first = -1;
+    for (int x = 0; x < 400 && first < 0; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (!isBlack(frame.at(x, y))) {
+          first = x;
+          break;
+        }
+    for (int x = 40; x < 340; ++x)
+      for (int y = y0; y < y1; ++y) brightest = std::max(brightest, frame.at(x, y).g);
+    EXPECT_NEAR(first, 40, 4) << "line " << i;
+  }
+  EXPECT_NEAR(brightest, 128, 6);
+  // An empty text draws nothing.
+  line->setText("");
+  box->setText("");
+  frame.draw(*e);
+  for (int x = 0; x < 960; x += 3)
+    for (int y = 0; y < 640; y += 3) ASSERT_TRUE(isBlack(frame.at(x, y)));
+}
+
+TEST(FontMetrics, MeasuresBlanksUtf8AndUnknownFaces) {
+  TextMetrics& m = ttfMetrics();
+  Font f{"no such face", 20};
+  Font dejavu{"dejavu", 20};
+  registerFont("dejavu", kFallbackFontPath);
+  EXPECT_GT(m.lineWidth(f, "ab  "), m.lineWidth(f, "ab"));
+  EXPECT_GT(m.lineWidth(f, "  ab"), m.lineWidth(f, "ab"));
+  EXPECT_GT(m.lineWidth(f, "a  b"), m.lineWidth(f, "a b"));
+  EXPECT_GT(m.lineWidth(f, "ñ"), 0);
+  EXPECT_EQ(m.lineWidth(f, ""), 0);
+  EXPECT_DOUBLE_EQ(m.lineWidth(f, "Llave"), m.lineWidth(dejavu, "Llave"));  // the fallback face
+  EXPECT_NEAR(m.lineWidth(Font{"x", 40}, "Llave"), 2 * m.lineWidth(f, "Llave"), 2);
+  EXPECT_GT(m.lineHeight(f), 20);
+  EXPECT_LT(m.lineHeight(f), 30);
+  registerFont("mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+  EXPECT_NE(m.lineWidth(Font{"mono", 20}, "iiii"), m.lineWidth(f, "iiii"));
+}
+
+struct TransitionRender : Render {
+  void SetUp() override {
+    Render::SetUp();
+    e->content().insert(e->scenes().view());
+    for (auto [name, color] : {std::pair{"R", Color{1, 0, 0, 1}}, std::pair{"B", Color{0, 0, 1, 1}}})
+      e->scenes().add(name, [color] {
+        auto g = Group::create();
+        g->addRect(480, 320, color);
+        // Overlapping objects tell a whole-screen blend from one object by object.
+        if (color.b > 0) g->addRect(40, 40, Color{0, 1, 0, 1});
+        return g;
+      });
+    e->scenes().change("R", Transition::None);
+    e->advance(0);
+  }
+  // Starts a change to "B" and runs it to `progress`.
+  void runTo(Transition kind, double progress) {
+    e->scenes().change("B", kind);
+    e->advance(0);
+    ASSERT_TRUE(e->scenes().transitioning());
+    e->advance(transitionMs(kind) * progress);
+    ASSERT_NEAR(e->scenes().transitionView().progress, progress, 1e-9);
+  }
+};
+
+TEST_F(TransitionRender, ComposeTheLeavingAndTheArrivingScreen) {
+  struct Sample {
+    Vec2 p;
+    Rgb c;
+  };
+  struct Case {
+    Transition kind;
+    double progress;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {Transition::CrossFade, 0.5, {{{60, 60}, {128, 0, 128}}, {{470, 310}, {128, 0, 128}}, {{20, 20}, {128, 128, 0}}}},
+      {Transition::CrossFade, 0.25, {{{240, 160}, {191, 0, 64}}}},
+      {Transition::Fade, 0.25, {{{240, 160}, {128, 0, 0}}}},
+      {Transition::Fade, 0.75, {{{240, 160}, {0, 0, 128}}}},
+      {Transition::SlideFromLeft, 0.5, {{{230, 160}, kBlue}, {{250, 160}, kRed}}},
+      {Transition::SlideFromRight, 0.5, {{{230, 160}, kRed}, {{250, 160}, kBlue}}},
+      {Transition::SlideFromTop, 0.25, {{{240, 70}, kBlue}, {{240, 90}, kRed}}},
+      {Transition::SlideFromBottom, 0.25, {{{240, 230}, kRed}, {{240, 250}, kBlue}}},
+      {Transition::FlipDown, 0.5, {{{240, 150}, kBlue}, {{240, 170}, kRed}}},
+  };
+  Frame frame(960, 640);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    e->scenes().change("R", Transition::None);
+    e->advance(0);
+    runTo(c.kind, c.progress);
+    frame.draw(*e);
+    for (const auto& s : c.samples)
+      EXPECT_TRUE(near(frame.atCanvas(s.p), s.c, 4)) << s.p.x << "," << s.p.y << " " << str(frame.atCanvas(s.p));
+    e->advance(1000);
+    frame.draw(*e);
+    EXPECT_TRUE(near(frame.atCanvas({240, 160}), kBlue));
+  }
+}
+
+TEST_F(TransitionRender, ASlidingScreenNeverShowsInTheBars) {
+  runTo(Transition::SlideFromLeft, 0.5);
+  Frame frame(1280, 640);  // bars 160 pixels wide each side
+  frame.draw(*e);
+  EXPECT_TRUE(isBlack(frame.at(100, 300)));
+  EXPECT_TRUE(near(frame.at(170, 300), kBlue));
+  EXPECT_TRUE(near(frame.at(1110, 300), kRed));
+  EXPECT_TRUE(isBlack(frame.at(1200, 300)));
+}
+
+TEST_F(Render, ParticlesDrawWithTheEmittersTransformAndBlending) {
+  solid("Graficos/dot.png", {100, 0, 0}, 8, 8);
+  Group* screen = e->content().addGroup();
+  screen->addRect(480, 320, Color{0, 0, 100 / 255.0, 1});
+  Emitter* emitter = e->particles().createEmitter(*screen, "E", 100, 100, 0, false, true);
+  ParticleType type;
+  type.picture = "Graficos/dot.png";
+  type.width = type.height = 20;
+  type.lifetime = 100000;
+  type.additive = true;
+  emitter->attach(type, Emission{1, 100000, 0});
+  emitter->start();
+  emitter->update(1);
+  ASSERT_EQ(emitter->liveCount(), 1u);
+  Frame frame(960, 640);
+  frame.draw(*e);
+  // Additive: the particle's red adds to the blue beneath.
+  EXPECT_TRUE(near(frame.atCanvas({100, 100}), {100, 0, 100}, 4)) << str(frame.atCanvas({100, 100}));
+  EXPECT_TRUE(near(frame.atCanvas({115, 100}), {0, 0, 100}, 4));
+  // The emitter's place and scale carry its particles.
+  emitter->placeAt(300, 200);
+  emitter->setScale(2);
+  frame.draw(*e);
+  EXPECT_TRUE(near(frame.atCanvas({315, 200}), {100, 0, 100}, 4)) << str(frame.atCanvas({315, 200}));
+  EXPECT_TRUE(near(frame.atCanvas({100, 100}), {0, 0, 100}, 4));
+}
+
+TEST_F(Render, AScreenshotIsAPngOfTheAskedSize) {
+  e->content().addRect(480, 320, Color{0, 1, 0, 1});
+  std::string path = (dir / "shot.png").string();
+  std::string error;
+  ASSERT_TRUE(writeScreenshot(*e, path, 320, 200, &error)) << error;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 320);
+  EXPECT_EQ(s->h, 200);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto pixel = [&](int x, int y) {
+    Uint8 r, g, b;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch)[x],
+               rgba->format, &r, &g, &b);
+    return Rgb{r, g, b};
+  };
+  EXPECT_TRUE(isBlack(pixel(5, 100)));       // the canvas (scale 0.625) starts at x 10
+  EXPECT_TRUE(near(pixel(160, 100), kGreen));
+  EXPECT_TRUE(isBlack(pixel(315, 100)));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(writeScreenshot(*e, (dir / "no/such/dir/shot.png").string(), 320, 200, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

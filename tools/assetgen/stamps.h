@@ -1,0 +1,31 @@
+#pragma once
+
+// Up-to-date keys: each generated file has a stamp holding the key it was
+// made from (a hash of its manifest entry, of the scene regions drawn on it
+// and of the generator's own code). A file whose stamp matches is skipped.
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+class Stamps {
+ public:
+  explicit Stamps(std::string outDir);
+  // Whether every file exists and the stamp of the first holds `key`.
+  bool upToDate(const std::vector<std::string>& files, const std::string& key) const;
+  // Records `key` for the files (after they were written).
+  bool record(const std::vector<std::string>& files, const std::string& key) const;
+
+ private:
+  std::string stampPath(const std::string& file) const;
+  std::string out_;
+};
+
+// A hex digest of a text (FNV-1a, 128 bits from two seeds).
+std::string digest(const std::string& text);
+// The digest of every source file of the generator in `dir` whose name starts
+// with one of `prefixes` (all when empty).
+std::string sourceDigest(const std::string& dir, const std::vector<std::string>& prefixes = {});
+
+}  // namespace assetgen

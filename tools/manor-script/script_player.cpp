@@ -1,0 +1,470 @@
+#include "tools/manor-script/script_player.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+#include "engine/audio/audio.h"
+#include "engine/headless/field_probe.h"
+#include "engine/headless/headless_app.h"
+#include "engine/headless/recording_audio.h"
+
+namespace script {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads a line word by word; what follows the last word read is "the rest
+// of the line" for the commands that take a text.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view line) : rest_(line) {}
+
+  std::optional<std::string_view> word() {
+    size_t i = 0;
+    while (i < rest_.size() && isBlank(rest_[i])) ++i;
+    if (i == rest_.size()) {
+      rest_ = {};
+      return std::nullopt;
+    }
+    size_t j = i;
+    while (j < rest_.size() && !isBlank(rest_[j])) ++j;
+    std::string_view w = rest_.substr(i, j - i);
+    rest_ = rest_.substr(j);
+    return w;
+  }
+
+  // Everything after the one blank that ends the last word, blanks kept.
+  std::string restOfLine() {
+    std::string_view r = rest_;
+    if (!r.empty() && isBlank(r.front())) r.remove_prefix(1);
+    rest_ = {};
+    return std::string(r);
+  }
+
+  bool atEnd() const {
+    for (char c : rest_)
+      if (!isBlank(c)) return false;
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+std::optional<double> parseNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string inQuotes(const std::string& s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '\n') q += "\\n";
+    else if (c == '\r') q += "\\r";
+    else if (c == '\t') q += "\\t";
+    else if (c == '"' || c == '\\') { q += '\\'; q += c; }
+    else q += c;
+  }
+  return q + "\"";
+}
+
+std::string number(double v) {
+  std::ostringstream s;
+  s.precision(10);
+  s << v;
+  return s.str();
+}
+
+// Equal as numbers, forgiving only the last digits of a value printed from a
+// floating-point computation.
+bool sameNumber(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+bool seen(const eng::Node& n) { return n.shown() && n.effectiveAlpha() > 0; }
+
+using Kind = Command::Kind;
+
+// The parser's own failure, carried to parseLine's caller as text.
+struct Unparsable {
+  std::string why;
+};
+
+double needNumber(Cursor& c, const char* what) {
+  auto w = c.word();
+  if (!w) throw Unparsable{std::string("missing ") + what};
+  auto v = parseNumber(*w);
+  if (!v) throw Unparsable{std::string(what) + " is not a number: " + std::string(*w)};
+  return *v;
+}
+
+double needDuration(Cursor& c, const char* what) {
+  double v = needNumber(c, what);
+  if (v < 0) throw Unparsable{std::string(what) + " is negative"};
+  return v;
+}
+
+int needChannel(Cursor& c) {
+  double v = needNumber(c, "channel");
+  if (v != std::floor(v) || v < 0 || v >= eng::kChannelCount)
+    throw Unparsable{"no channel " + number(v) + " (0 to " + std::to_string(eng::kChannelCount - 1) + ")"};
+  return static_cast<int>(v);
+}
+
+std::string needWord(Cursor& c, const char* what) {
+  auto w = c.word();
+  if (!w) throw Unparsable{std::string("missing ") + what};
+  return std::string(*w);
+}
+
+std::string needRest(Cursor& c, const char* what) {
+  std::string rest = c.restOfLine();
+  if (rest.empty()) throw Unparsable{std::string("missing ") + what};
+  return rest;
+}
+
+void needEnd(Cursor& c) {
+  if (!c.atEnd()) throw Unparsable{"unexpected " + inQuotes(c.restOfLine())};
+}
+
+Command parseExpect(Cursor& c) {
+  Command cmd;
+  std::string what = needWord(c, "what to expect");
+  if (what == "screen") {
+    cmd.kind = Kind::ExpectScreen;
+    cmd.name = needWord(c, "screen name");
+  } else if (what == "field") {
+    cmd.kind = Kind::ExpectField;
+    cmd.name = needWord(c, "field name");
+    cmd.text = needWord(c, "value");
+  } else if (what == "visible" || what == "hidden") {
+    cmd.kind = what == "visible" ? Kind::ExpectVisible : Kind::ExpectHidden;
+    cmd.name = needWord(c, "picture file");
+  } else if (what == "text") {
+    cmd.kind = Kind::ExpectText;
+    cmd.text = needRest(c, "text");
+    return cmd;
+  } else if (what == "channel") {
+    cmd.channel = needChannel(c);
+    cmd.name = needWord(c, "sound file or silent");
+    cmd.kind = cmd.name == "silent" ? Kind::ExpectSilent : Kind::ExpectChannel;
+  } else if (what == "volume") {
+    cmd.kind = Kind::ExpectVolume;
+    cmd.channel = needChannel(c);
+    cmd.numbers = {needNumber(c, "volume")};
+  } else if (what == "master") {
+    cmd.kind = Kind::ExpectMaster;
+    cmd.numbers = {needNumber(c, "volume")};
+  } else if (what == "file") {
+    cmd.kind = Kind::ExpectFile;
+    cmd.name = needWord(c, "file name");
+    cmd.text = c.restOfLine();  // may be empty: the file must then be empty
+    return cmd;
+  } else if (what == "nofile") {
+    cmd.kind = Kind::ExpectNoFile;
+    cmd.name = needWord(c, "file name");
+  } else if (what == "console") {
+    cmd.kind = Kind::ExpectConsole;
+    cmd.text = needRest(c, "console line");
+    return cmd;
+  } else {
+    throw Unparsable{"unknown expect " + inQuotes(what)};
+  }
+  needEnd(c);
+  return cmd;
+}
+
+Command parseCommand(Cursor& c, std::string_view keyword) {
+  Command cmd;
+  if (keyword == "expect") return parseExpect(c);
+  if (keyword == "tap") {
+    cmd.kind = Kind::Tap;
+    cmd.numbers = {needNumber(c, "x"), needNumber(c, "y")};
+  } else if (keyword == "drag") {
+    cmd.kind = Kind::Drag;
+    cmd.numbers = {needNumber(c, "x1"), needNumber(c, "y1"), needNumber(c, "x2"), needNumber(c, "y2")};
+    cmd.numbers.push_back(c.atEnd() ? 300 : needDuration(c, "duration"));
+  } else if (keyword == "wait") {
+    cmd.kind = Kind::Wait;
+    cmd.numbers = {needDuration(c, "duration")};
+  } else if (keyword == "suspend") {
+    cmd.kind = Kind::Suspend;
+  } else if (keyword == "resume") {
+    cmd.kind = Kind::Resume;
+  } else if (keyword == "exit") {
+    cmd.kind = Kind::Exit;
+  } else if (keyword == "relaunch") {
+    cmd.kind = Kind::Relaunch;
+  } else if (keyword == "shot") {
+    cmd.kind = Kind::Shot;
+    cmd.name = needRest(c, "file name");
+    return cmd;
+  } else if (keyword == "log") {
+    cmd.kind = Kind::Log;
+  } else {
+    throw Unparsable{"unknown command " + inQuotes(std::string(keyword))};
+  }
+  needEnd(c);
+  return cmd;
+}
+
+std::string withoutCarriageReturn(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+std::optional<Command> parseLine(const std::string& line, std::string& error, bool& skipped) {
+  error.clear();
+  skipped = false;
+  Cursor c(line);
+  auto keyword = c.word();
+  if (!keyword || keyword->front() == '#') {
+    skipped = true;
+    return std::nullopt;
+  }
+  try {
+    return parseCommand(c, *keyword);
+  } catch (const Unparsable& u) {
+    error = u.why;
+    return std::nullopt;
+  }
+}
+
+std::optional<Script> parseScript(const std::string& name, const std::string& text, std::ostream& err) {
+  Script script;
+  script.name = name;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = withoutCarriageReturn(raw);
+    std::string error;
+    bool skipped = false;
+    auto cmd = parseLine(line, error, skipped);
+    if (skipped) continue;
+    if (!cmd) {
+      err << name << ":" << number << ": cannot parse: " << line << "\n  " << error << "\n";
+      return std::nullopt;
+    }
+    script.lines.push_back({number, line, *cmd});
+  }
+  return script;
+}
+
+std::optional<std::vector<Script>> loadScripts(const std::vector<std::string>& paths, std::ostream& err) {
+  std::vector<Script> scripts;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || fs::is_directory(path)) {
+      err << path << ": cannot read the script\n";
+      return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto script = parseScript(path, text.str(), err);
+    if (!script) return std::nullopt;
+    scripts.push_back(std::move(*script));
+  }
+  return scripts;
+}
+
+ScriptPlayer::ScriptPlayer(eng::HeadlessApp& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+int ScriptPlayer::play(const Script& script) {
+  for (const auto& line : script.lines) {
+    if (auto found = execute(line.command)) {
+      err_ << script.name << ":" << line.number << ": failed: " << line.text << "\n  found instead: " << *found
+           << "\n";
+      return kExitFailed;
+    }
+  }
+  return kExitPassed;
+}
+
+int ScriptPlayer::run(const std::string& name, const std::string& text) {
+  auto script = parseScript(name, text, err_);
+  if (!script) return kExitUnparsable;
+  return play(*script);
+}
+
+std::optional<std::string> ScriptPlayer::execute(const Command& c) {
+  const auto& n = c.numbers;
+  switch (c.kind) {
+    case Kind::Tap: app_.tap(n[0], n[1]); return std::nullopt;
+    case Kind::Drag: app_.drag(n[0], n[1], n[2], n[3], n[4]); return std::nullopt;
+    case Kind::Wait: app_.wait(n[0]); return std::nullopt;
+    case Kind::Suspend: app_.suspend(); return std::nullopt;
+    case Kind::Resume: app_.resume(); return std::nullopt;
+    case Kind::Exit: app_.exit(); return std::nullopt;
+    case Kind::Relaunch: app_.relaunch(); return std::nullopt;
+    case Kind::ExpectScreen: {
+      std::string shown = app_.engine().scenes().currentName();
+      if (shown == c.name) return std::nullopt;
+      return shown.empty() ? "no screen" : "the screen is " + shown;
+    }
+    case Kind::ExpectField: return expectField(c);
+    case Kind::ExpectVisible: return expectImage(c, true);
+    case Kind::ExpectHidden: return expectImage(c, false);
+    case Kind::ExpectText: return expectText(c);
+    case Kind::ExpectChannel:
+    case Kind::ExpectSilent: return expectChannel(c);
+    case Kind::ExpectVolume:
+    case Kind::ExpectMaster: {
+      auto& audio = app_.engine().audio();
+      double v = c.kind == Kind::ExpectMaster ? audio.masterVolume() : audio.volume(c.channel);
+      if (std::fabs(v - n[0]) <= 1e-6) return std::nullopt;
+      return (c.kind == Kind::ExpectMaster ? "the master volume is " : "the volume is ") + number(v);
+    }
+    case Kind::ExpectFile: return expectFile(c, true);
+    case Kind::ExpectNoFile: return expectFile(c, false);
+    case Kind::ExpectConsole: return expectConsole(c);
+    case Kind::Shot: return shot(c);
+    case Kind::Log: log(); return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptPlayer::expectField(const Command& c) {
+  if (!eng::hasFieldReader()) return "no game state";
+  auto value = eng::readField(c.name);
+  if (!value) return "no field " + c.name;
+  if (auto want = parseNumber(c.text)) {
+    auto have = parseNumber(*value);
+    if (have && sameNumber(*have, *want)) return std::nullopt;
+    return c.name + " is " + inQuotes(*value) + (have ? "" : ", not a number");
+  }
+  if (*value == c.text) return std::nullopt;
+  return c.name + " is " + inQuotes(*value);
+}
+
+std::optional<std::string> ScriptPlayer::expectImage(const Command& c, bool wantVisible) {
+  const eng::Node* visible = nullptr;
+  int onStage = 0;
+  eng::forEachNode(app_.engine().root(), [&](const eng::Node& node) {
+    if (node.kind() != eng::Node::Kind::Image || static_cast<const eng::Image&>(node).file != c.name) return;
+    ++onStage;
+    if (!visible && seen(node)) visible = &node;
+  });
+  if (wantVisible == (visible != nullptr)) return std::nullopt;
+  if (visible) {
+    eng::Vec2 at = visible->worldTransform().apply({0, 0});
+    return "it is visible, its top-left corner at (" + number(at.x) + ", " + number(at.y) + ")";
+  }
+  if (onStage == 0) return "no picture " + c.name + " on the stage";
+  return std::to_string(onStage) + (onStage == 1 ? " picture" : " pictures") +
+         " on the stage, none visible (hidden or transparent)";
+}
+
+std::optional<std::string> ScriptPlayer::expectText(const Command& c) {
+  std::vector<std::string> shown;
+  bool found = false;
+  eng::forEachNode(app_.engine().root(), [&](const eng::Node& node) {
+    if (found || node.kind() != eng::Node::Kind::Text || !seen(node)) return;
+    const auto& text = static_cast<const eng::Text&>(node).text();
+    if (text == c.text) found = true;
+    else if (!text.empty()) shown.push_back(text);
+  });
+  if (found) return std::nullopt;
+  if (shown.empty()) return "no visible text";
+  std::string list = "the visible texts are";
+  const size_t kListed = 12;
+  for (size_t i = 0; i < shown.size() && i < kListed; ++i) list += (i ? ", " : " ") + inQuotes(shown[i]);
+  if (shown.size() > kListed) list += " and " + std::to_string(shown.size() - kListed) + " more";
+  return list;
+}
+
+std::optional<std::string> ScriptPlayer::expectChannel(const Command& c) {
+  std::string playing = app_.audio().file(c.channel);
+  if (c.kind == Kind::ExpectSilent) {
+    if (playing.empty()) return std::nullopt;
+    return "channel " + std::to_string(c.channel) + " plays " + playing;
+  }
+  if (playing == c.name) return std::nullopt;
+  if (playing.empty()) return "channel " + std::to_string(c.channel) + " is silent";
+  return "channel " + std::to_string(c.channel) + " plays " + playing;
+}
+
+std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantFile) {
+  fs::path path = fs::path(app_.saveDir()) / c.name;
+  std::error_code ec;
+  bool exists = fs::exists(path, ec);
+  if (!wantFile) {
+    if (!exists) return std::nullopt;
+    return c.name + " exists";
+  }
+  if (!exists) return "no file " + c.name;
+  if (!fs::is_regular_file(path, ec)) return c.name + " is not a file";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!in) return c.name + " cannot be read";
+  if (content.str() == c.text) return std::nullopt;
+  return c.name + " holds " + inQuotes(content.str());
+}
+
+std::optional<std::string> ScriptPlayer::expectConsole(const Command& c) {
+  const auto& lines = app_.engine().consoleLines();
+  for (const auto& line : lines)
+    if (line == c.text) return std::nullopt;
+  if (lines.empty()) return "no console line";
+  // The latest lines say most about where the game has got to.
+  const size_t kListed = 8;
+  std::string list = "the last console lines are";
+  size_t from = lines.size() > kListed ? lines.size() - kListed : 0;
+  for (size_t i = from; i < lines.size(); ++i) list += (i > from ? ", " : " ") + inQuotes(lines[i]);
+  return list;
+}
+
+std::optional<std::string> ScriptPlayer::shot(const Command& c) {
+  fs::path path(c.name);
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  std::string error;
+  if (app_.shot(c.name, &error)) return std::nullopt;
+  return "the shot could not be written: " + error;
+}
+
+void ScriptPlayer::log() {
+  if (!eng::hasFieldReader()) {
+    out_ << "log: no game state\n";
+    return;
+  }
+  std::map<std::string, std::string> now;
+  for (const auto& name : eng::listFields())
+    if (auto value = eng::readField(name)) now[name] = *value;
+  int changes = 0;
+  for (const auto& [name, value] : now) {
+    auto before = logged_.find(name);
+    if (before != logged_.end() && before->second == value) continue;
+    out_ << "log: " << name << " = " << value << "\n";
+    ++changes;
+  }
+  for (const auto& [name, value] : logged_) {
+    if (now.count(name)) continue;
+    out_ << "log: " << name << " is gone\n";
+    ++changes;
+  }
+  if (changes == 0) out_ << "log: no field changed\n";
+  out_.flush();
+  logged_ = std::move(now);
+}
+
+}  // namespace script
