@@ -49,6 +49,8 @@ Uint32 argb(double a, double r, double g, double b) {
   return c(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
 }
 
+int propSize(int kind) { return 30 + kind * 8; }
+
 // Each picture at its logical size and as its x2 variant, as the game ships them.
 template <class Paint>
 void writeBoth(const fs::path& dir, const std::string& stem, int w, int h, Paint paint) {
@@ -60,7 +62,6 @@ struct Stage {
   fs::path dir;
   std::unique_ptr<eng::Engine> engine;
   SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
   std::unique_ptr<eng::Renderer> renderer;
 
   Stage() {
@@ -72,12 +73,15 @@ struct Stage {
     writeBoth(g, "BENCHBG", 480, 320, [](double x, double y) {
       return argb(1, 0.2 + 0.5 * x, 0.3 + 0.4 * y, 0.5 + 0.3 * std::sin(20 * x * y));
     });
-    // Props and items: round shapes with soft, transparent edges.
-    for (int i = 0; i < 4; ++i)
-      writeBoth(g, "prop" + std::to_string(i), 64, 64, [i](double x, double y) {
+    // Props and items at the sizes they are drawn: round shapes with soft,
+    // transparent edges.
+    for (int i = 0; i < 5; ++i) {
+      int size = propSize(i);
+      writeBoth(g, "prop" + std::to_string(i), size, size, [i](double x, double y) {
         double d = std::hypot(x - 0.5, y - 0.5) * 2;
-        return argb(std::fmin(1, (1 - d) * 4), 0.3 * i, 0.8, 1 - 0.2 * i);
+        return argb(std::fmin(1, (1 - d) * 4), 0.2 * i, 0.8, 1 - 0.15 * i);
       });
+    }
     writeBoth(g, "spark", 16, 16, [](double x, double y) {
       double d = std::hypot(x - 0.5, y - 0.5) * 2;
       return argb(std::fmax(0, 1 - d), 1, 0.7, 0.3);
@@ -95,15 +99,13 @@ struct Stage {
     build();
 
     surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<eng::Renderer>(sdl);
+    renderer = std::make_unique<eng::Renderer>(surface);
     // Reach a steady stream of particles before timing.
     for (int i = 0; i < 300; ++i) frame();
   }
 
   ~Stage() {
     renderer.reset();
-    SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     engine.reset();
     eng::setTextMetrics(nullptr);
@@ -117,8 +119,8 @@ struct Stage {
       auto g = eng::Group::create();
       g->addImage("Graficos/BENCHBG.png", 480, 320);
       for (int i = 0; i < kPictures; ++i) {
-        double size = 30 + (i % 5) * 8;
-        eng::Image* img = g->addImage("Graficos/prop" + std::to_string(i % 4) + ".png", size, size);
+        int size = propSize(i % 5);
+        eng::Image* img = g->addImage("Graficos/prop" + std::to_string(i % 5) + ".png", size, size);
         img->anchor = {0.5, 0.5};
         img->placeAt(30 + (i % 10) * 46, 40 + (i / 10) * 60);
         if (i % 8 == 0) img->rotation = 15 * i;  // a few turned, like dials and hands
@@ -162,7 +164,6 @@ struct Stage {
   void frame() {
     engine->advance(eng::kFrameMs);
     renderer->draw(*engine, kWidth, kHeight);
-    SDL_RenderFlush(sdl);
   }
 };
 

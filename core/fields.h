@@ -36,7 +36,7 @@ inline constexpr int kFirstPhotoField = 232, kLastPhotoField = 239;
 
 // All 239, index 0 holding save position 1.
 std::span<const FieldSpec, kSavedFieldCount> savedFields();
-// The spec at a save position (1-based).
+// The field at a save position (1-based).
 const FieldSpec& savedField(int position);
 // The save position of a field, or 0 when the field is not saved.
 int savePosition(std::string_view name);

@@ -63,8 +63,11 @@ class GameState {
   void setNewGameDefaults();
   // The reset's step: every saved field but the 36 held ones.
   void setDefaultsExceptHeld();
-  // Forgets the run-only values (a fresh run).
-  void clearRunOnly() { runOnly_.clear(); }
+  // Forgets the run-only values (a fresh run), and which slips were told.
+  void clearRunOnly() {
+    runOnly_.clear();
+    reported_.clear();
+  }
 
   // The save line (239 fields) and the checkpoint line (the first 151).
   std::string saveLine() const { return joinFields(kSavedFieldCount); }

@@ -32,8 +32,9 @@ struct Touch {
   int id = 0;
 };
 
-// A touch handler returns true to claim the touch: no object below it gets it,
-// and a claimed Began keeps the rest of that touch for the claimer.
+// A touch handler returns true to claim the touch: no object below it gets
+// that phase. To receive the rest of a touch wherever it goes, a handler
+// captures it (Engine::captureTouch).
 using TouchHandler = std::function<bool(const Touch&)>;
 
 class Node : public std::enable_shared_from_this<Node> {

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev googletest libbenchmark-dev
   lame
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

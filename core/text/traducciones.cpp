@@ -113,9 +113,9 @@ constexpr Traduccion kTable[] = {
      "on the right, and a hidden safe appears."},
     {"pista18",
      "Gira los diales de la caja (B7) como las flechas: el de arriba 2 veces, el de abajo a la izquierda 6 y el de "
-     "la derecha 7; el segundo emblema va al vestíbulo (A9).",
-     "Turn the safe's dials (B7) as the arrows show: the top one 2 times, lower left 6 and lower right 7; take the "
-     "second emblem to the hall's frame (A9)."},
+     "la derecha 7, y luego la manija; el emblema va al vestíbulo (A9).",
+     "Turn the safe's dials (B7) as the arrows show: the top one 2 times, lower left 6 and lower right 7, then the "
+     "handle; take the second emblem to the hall's frame (A9)."},
     {"pista19",
      "Coloca la botella de vino de la caja fuerte en el hueco del estante del fondo de la bodega (B24): el estante "
      "se aparta y abre el paso al complejo.",

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/particles/emitter.h"
 #include "engine/sdl/font_cache.h"
+#include "engine/sdl/painter.h"
 
 namespace eng {
 
@@ -55,14 +56,11 @@ bool firstReport(Engine& engine, const std::string& file) {
 
 Uint8 to8(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
-bool axisAligned(const Affine& t) { return t.b == 0 && t.c == 0; }
-
 // Pixel scale of a transform: the side of the square a unit square becomes.
 double pixelScale(const Affine& t) { return std::sqrt(std::fabs(t.determinant())); }
 
 struct Texture {
-  SDL_Texture* tex = nullptr;
-  int w = 0, h = 0;
+  std::unique_ptr<PaintTexture> tex;
   bool hasAlpha = false;  // some pixel is not opaque
   std::uint64_t lastUsed = 0;
 };
@@ -114,21 +112,13 @@ constexpr double kPlaceholderLabelSize = 10;
 }  // namespace
 
 struct Renderer::Impl {
-  explicit Impl(SDL_Renderer* r) : r(r) {}
-  ~Impl() {
-    for (auto& [path, t] : textures)
-      if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [key, t] : texts)
-      if (t.tex) SDL_DestroyTexture(t.tex);
-    for (SDL_Texture* t : targets)
-      if (t) SDL_DestroyTexture(t);
-  }
+  explicit Impl(std::unique_ptr<Painter> p) : painter(std::move(p)) {}
 
-  SDL_Renderer* r;
-  Engine* engine = nullptr;  // while drawing
+  std::unique_ptr<Painter> painter;
+  SDL_Renderer* ownedRenderer = nullptr;  // made for a surface the own painter cannot take
+  Engine* engine = nullptr;               // while drawing
   std::uint64_t frame = 0;
   Letterbox box;
-  SDL_Texture* output = nullptr;  // the target the caller draws into
   const Group* view = nullptr;
   TransitionView transition;
   std::optional<SDL_Rect> clip;
@@ -137,12 +127,20 @@ struct Renderer::Impl {
   std::unordered_map<std::string, std::string> pictures;  // file -> path drawn ("" = placeholder)
   std::optional<bool> picturesAtX2;                       // the x2 choice `pictures` was made for
   std::unordered_map<TextKey, Texture, TextHash, TextEq> texts;
-  SDL_Texture* targets[2] = {nullptr, nullptr};
-  int targetW = 0, targetH = 0;
+  std::unique_ptr<PaintTexture> targets[2];
+  bool targetsFailed = false;
+
+  ~Impl() {
+    textures.clear();
+    texts.clear();
+    for (auto& t : targets) t.reset();
+    painter.reset();
+    if (ownedRenderer) SDL_DestroyRenderer(ownedRenderer);
+  }
 
   // ---- Clipping ----
 
-  void applyClip() { SDL_RenderSetClipRect(r, clip ? &*clip : nullptr); }
+  void applyClip() { painter->setClip(clip ? &*clip : nullptr); }
 
   // Narrows the clip to `rect`; false when nothing is left to draw in.
   bool narrowClip(SDL_Rect rect) {
@@ -163,9 +161,8 @@ struct Renderer::Impl {
   }
 
   SDL_Rect canvasPixels() const {
-    int x0 = static_cast<int>(std::lround(box.offsetX));
-    int y0 = static_cast<int>(std::lround(box.offsetY));
-    return {x0, y0, static_cast<int>(std::lround(kCanvasWidth * box.scale)),
+    return {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
+            static_cast<int>(std::lround(kCanvasWidth * box.scale)),
             static_cast<int>(std::lround(kCanvasHeight * box.scale))};
   }
 
@@ -178,28 +175,24 @@ struct Renderer::Impl {
     return it->second;
   }
 
-  // Loads a picture as ARGB8888 (the software target's own format, which
-  // keeps blits on SDL's fast paths) and notes whether it is fully opaque.
+  // Loads a picture as ARGB8888 (the painters' own format) and notes whether
+  // it is fully opaque, so that it can be copied rather than blended.
   void load(const std::string& path, Texture& t) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    bool keyed = SDL_HasColorKey(raw);
     SDL_FreeSurface(raw);
     if (!s) return;
-    t.w = s->w;
-    t.h = s->h;
-    t.hasAlpha = keyed || !opaque(s);
-    t.tex = SDL_CreateTextureFromSurface(r, s);
+    t.hasAlpha = !opaque(s);
+    t.tex = painter->upload(s);
     SDL_FreeSurface(s);
-    if (t.tex) SDL_SetTextureScaleMode(t.tex, getenv("NEAREST") ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
 
   static bool opaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     bool all = true;
     for (int y = 0; y < s->h && all; ++y) {
-      const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < s->w; ++x)
         if ((row[x] >> 24) != 0xFF) {
           all = false;
@@ -255,15 +248,16 @@ struct Renderer::Impl {
       Texture t;
       if (TTF_Font* font = openFont(face, px)) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
-          t.w = s->w;
-          t.h = s->h;
-          t.hasAlpha = true;
-          t.tex = SDL_CreateTextureFromSurface(r, s);
+          SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
           SDL_FreeSurface(s);
-          if (t.tex) SDL_SetTextureScaleMode(t.tex, getenv("NEAREST") ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+          if (argb) {
+            t.hasAlpha = true;
+            t.tex = painter->upload(argb);
+            SDL_FreeSurface(argb);
+          }
         }
       }
-      it = texts.emplace(TextKey{face, px, line}, t).first;
+      it = texts.emplace(TextKey{face, px, line}, std::move(t)).first;
     }
     it->second.lastUsed = frame;
     return it->second.tex ? &it->second : nullptr;
@@ -271,101 +265,17 @@ struct Renderer::Impl {
 
   void sweep() {
     if (frame % kSweepEvery != 0) return;
-    auto stale = [&](const Texture& t) { return t.lastUsed + kKeepFrames < frame; };
-    for (auto it = textures.begin(); it != textures.end();) {
-      if (stale(it->second)) {
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-        it = textures.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (auto it = texts.begin(); it != texts.end();) {
-      if (stale(it->second)) {
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-        it = texts.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    auto stale = [&](const auto& entry) { return entry.second.lastUsed + kKeepFrames < frame; };
+    std::erase_if(textures, stale);
+    std::erase_if(texts, stale);
   }
 
   // ---- Primitive drawing ----
 
-  // The pixel rectangle an axis-aligned transform makes of [0,w)x[0,h), its
-  // edges rounded to whole pixels so neighbouring pictures meet exactly.
-  static SDL_FRect pixelRect(const Affine& t, double w, double h, SDL_RendererFlip* flip) {
-    double x0 = t.tx, x1 = t.a * w + t.tx, y0 = t.ty, y1 = t.d * h + t.ty;
-    int f = SDL_FLIP_NONE;
-    if (x1 < x0) {
-      std::swap(x0, x1);
-      f |= SDL_FLIP_HORIZONTAL;
-    }
-    if (y1 < y0) {
-      std::swap(y0, y1);
-      f |= SDL_FLIP_VERTICAL;
-    }
-    if (flip) *flip = static_cast<SDL_RendererFlip>(f);
-    float l = static_cast<float>(std::round(x0)), tp = static_cast<float>(std::round(y0));
-    return {l, tp, static_cast<float>(std::round(x1)) - l, static_cast<float>(std::round(y1)) - tp};
-  }
-
-  // Draws a whole texture onto the quad [0,w)x[0,h) of `t`'s frame.
-  void drawTexture(SDL_Texture* tex, const Affine& t, double w, double h, Color tint, double alpha,
-                   SDL_BlendMode mode) {
-    Uint8 a8 = to8(alpha);
-    if (a8 == 0 || w <= 0 || h <= 0) return;
-    SDL_SetTextureBlendMode(tex, mode);
-    if (axisAligned(t)) {
-      SDL_RendererFlip flip;
-      SDL_FRect dst = pixelRect(t, w, h, &flip);
-      if (dst.w <= 0 || dst.h <= 0) return;
-      SDL_SetTextureColorMod(tex, to8(tint.r), to8(tint.g), to8(tint.b));
-      SDL_SetTextureAlphaMod(tex, a8);
-      if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(r, tex, nullptr, &dst);
-      else
-        SDL_RenderCopyExF(r, tex, nullptr, &dst, 0, nullptr, flip);
-      return;
-    }
-    if (t.determinant() == 0) return;
-    // Any other affine (rotation, skew, rotation with mirroring) draws exactly
-    // as two triangles; the vertex colour carries tint and alpha.
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_Color c{to8(tint.r), to8(tint.g), to8(tint.b), a8};
-    SDL_Vertex v[4];
-    const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) {
-      Vec2 p = t.apply({corners[i][0], corners[i][1]});
-      v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {uv[i][0], uv[i][1]}};
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, tex, v, 4, indices, 6);
-  }
+  static Tint tint(Color c, double alpha) { return {to8(c.r), to8(c.g), to8(c.b), to8(alpha * c.a)}; }
 
   void fill(const Affine& t, double w, double h, Color color, double alpha) {
-    Uint8 a8 = to8(alpha * color.a);
-    if (a8 == 0 || w <= 0 || h <= 0) return;
-    SDL_SetRenderDrawBlendMode(r, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (axisAligned(t)) {
-      SDL_FRect dst = pixelRect(t, w, h, nullptr);
-      if (dst.w <= 0 || dst.h <= 0) return;
-      SDL_SetRenderDrawColor(r, to8(color.r), to8(color.g), to8(color.b), a8);
-      SDL_RenderFillRectF(r, &dst);
-      return;
-    }
-    if (t.determinant() == 0) return;
-    SDL_Color c{to8(color.r), to8(color.g), to8(color.b), a8};
-    SDL_Vertex v[4];
-    const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    for (int i = 0; i < 4; ++i) {
-      Vec2 p = t.apply({corners[i][0], corners[i][1]});
-      v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {0, 0}};
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
+    painter->fill(t, w, h, tint(color, alpha));
   }
 
   // One rendered line of `font` at the pixel size `t` gives it; `place`
@@ -380,9 +290,8 @@ struct Renderer::Impl {
     Texture* tt = textTexture(font.face, px, line);
     if (!tt) return;
     double perPoint = px / font.size;  // texture pixels per logical point
-    double w = tt->w / perPoint, h = tt->h / perPoint;
-    Affine at = place(w, h);
-    drawTexture(tt->tex, t * at, w, h, color, alpha, SDL_BLENDMODE_BLEND);
+    double w = tt->tex->width / perPoint, h = tt->tex->height / perPoint;
+    painter->draw(*tt->tex, t * place(w, h), w, h, tint(color, alpha), Blend::Over);
   }
 
   void drawPlaceholder(const std::string& file, const Affine& t, double w, double h, double alpha) {
@@ -398,6 +307,19 @@ struct Renderer::Impl {
       double fit = std::min({1.0, std::max(w - 4, 1.0) / lw, h / lh});
       return Affine::translate((w - lw * fit) / 2, (h - lh * fit) / 2) * Affine::scale(fit, fit);
     });
+  }
+
+  // A picture file (x2 variant, placeholder and all) on [0,w)x[0,h) of t.
+  void drawPicture(const std::string& file, const Affine& t, double w, double h, double alpha, bool additive) {
+    if (w <= 0 || h <= 0 || alpha <= 0) return;
+    const std::string* path = picturePath(file);
+    Texture* tex = path ? &texture(*path) : nullptr;
+    if (!tex || !tex->tex) {
+      drawPlaceholder(file, t, w, h, alpha);
+      return;
+    }
+    Blend blend = additive ? Blend::Add : (tex->hasAlpha || alpha < 1) ? Blend::Over : Blend::Copy;
+    painter->draw(*tex->tex, t, w, h, tint(Color{1, 1, 1, 1}, alpha), blend);
   }
 
   // ---- The display list ----
@@ -416,7 +338,11 @@ struct Renderer::Impl {
           drawGroup(g, t, alpha);
         break;
       }
-      case Node::Kind::Image: drawImage(static_cast<const Image&>(n), t, alpha); break;
+      case Node::Kind::Image: {
+        const auto& img = static_cast<const Image&>(n);
+        drawPicture(img.file, t, img.width, img.height, alpha, false);
+        break;
+      }
       case Node::Kind::Rect: {
         const auto& rect = static_cast<const Rect&>(n);
         fill(t, rect.width, rect.height, rect.fill, alpha);
@@ -455,16 +381,25 @@ struct Renderer::Impl {
     restoreClip(saved);
   }
 
-  void drawImage(const Image& img, const Affine& t, double alpha) {
-    if (img.width <= 0 || img.height <= 0) return;
-    const std::string* path = picturePath(img.file);
-    Texture* tex = path ? &texture(*path) : nullptr;
-    if (!tex || !tex->tex) {
-      drawPlaceholder(img.file, t, img.width, img.height, alpha);
+  void drawText(const Text& text, const Affine& t, double alpha) {
+    if (text.text().empty()) return;
+    const auto& lines = text.lines();
+    double lineH = text.lineHeight();
+    double a = alpha * text.color.a;
+    Color opaque{text.color.r, text.color.g, text.color.b, 1};
+    if (text.wrapWidth() > 0) {
+      // Left-aligned lines, one line height apart.
+      for (size_t i = 0; i < lines.size(); ++i) {
+        double top = static_cast<double>(i) * lineH;
+        drawLine(text.font(), lines[i], t, opaque, a,
+                 [&](double, double h) { return Affine::translate(0, top + (lineH - h) / 2); });
+      }
       return;
     }
-    SDL_BlendMode mode = (tex->hasAlpha || alpha < 1) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    drawTexture(tex->tex, t, img.width, img.height, Color{1, 1, 1, 1}, alpha, mode);
+    // One line, centred in its box.
+    Vec2 box = text.size();
+    drawLine(text.font(), lines.front(), t, opaque, a,
+             [&](double w, double h) { return Affine::translate((box.x - w) / 2, (box.y - h) / 2); });
   }
 
   // Live particles, oldest first, each carried by the emitter's transform.
@@ -478,43 +413,11 @@ struct Renderer::Impl {
     } pass{this, &t, alpha};
     // One pointer of capture: the callback needs no allocation per frame.
     const Pass* pp = &pass;
-    emitter.forEachParticle([pp](const ParticleSprite& s) { pp->self->drawParticle(s, *pp->t, pp->alpha); });
-  }
-
-  void drawParticle(const ParticleSprite& s, const Affine& emitterT, double alpha) {
-    double a = alpha * std::clamp(s.alpha, 0.0, 1.0);
-    if (a <= 0 || s.scale <= 0 || s.width <= 0 || s.height <= 0) return;
-    Affine t = emitterT * s.transform();
-    const std::string* path = picturePath(s.file);
-    Texture* tex = path ? &texture(*path) : nullptr;
-    if (!tex || !tex->tex) {
-      drawPlaceholder(s.file, t, s.width, s.height, a);
-      return;
-    }
-    SDL_BlendMode mode = s.additive ? SDL_BLENDMODE_ADD
-                         : (tex->hasAlpha || a < 1) ? SDL_BLENDMODE_BLEND
-                                                    : SDL_BLENDMODE_NONE;
-    drawTexture(tex->tex, t, s.width, s.height, Color{1, 1, 1, 1}, a, mode);
-  }
-
-  void drawText(const Text& text, const Affine& t, double alpha) {
-    if (text.text().empty()) return;
-    const auto& lines = text.lines();
-    double lineH = text.lineHeight();
-    double a = alpha * text.color.a;
-    if (text.wrapWidth() > 0) {
-      // Left-aligned lines, one line height apart.
-      for (size_t i = 0; i < lines.size(); ++i) {
-        double top = static_cast<double>(i) * lineH;
-        drawLine(text.font(), lines[i], t, text.color, a,
-                 [&](double, double h) { return Affine::translate(0, top + (lineH - h) / 2); });
-      }
-      return;
-    }
-    // One line, centred in its box.
-    Vec2 box = text.size();
-    drawLine(text.font(), lines.front(), t, text.color, a,
-             [&](double w, double h) { return Affine::translate((box.x - w) / 2, (box.y - h) / 2); });
+    emitter.forEachParticle([pp](const ParticleSprite& s) {
+      if (s.scale <= 0) return;
+      pp->self->drawPicture(s.file, *pp->t * s.transform(), s.width, s.height,
+                            pp->alpha * std::clamp(s.alpha, 0.0, 1.0), s.additive);
+    });
   }
 
   // ---- Screens and transitions ----
@@ -523,11 +426,7 @@ struct Renderer::Impl {
   // running transition composes the leaving and the arriving screen.
   void drawView(const Group& g, const Affine& t, double alpha) {
     std::optional<SDL_Rect> saved = clip;
-    if (!narrowClip(canvasPixels())) {
-      restoreClip(saved);
-      return;
-    }
-    if (g.clipOrigin && !clipToWindow(g, t)) {
+    if (!narrowClip(canvasPixels()) || (g.clipOrigin && !clipToWindow(g, t))) {
       restoreClip(saved);
       return;
     }
@@ -555,10 +454,8 @@ struct Renderer::Impl {
         // one brightens in the second.
         bool first = p < 0.5;
         drawNode(first ? from : to, t, alpha);
-        double dark = first ? p * 2 : (1 - p) * 2;
         SDL_Rect c = canvasPixels();
-        Affine px = Affine::translate(c.x, c.y);
-        fill(px, c.w, c.h, Color{0, 0, 0, 1}, dark);
+        fill(Affine::translate(c.x, c.y), c.w, c.h, Color{0, 0, 0, 1}, first ? p * 2 : (1 - p) * 2);
         return;
       }
       case Transition::SlideFromLeft:
@@ -584,26 +481,22 @@ struct Renderer::Impl {
   }
 
   bool ensureTargets(int w, int h) {
-    if (targets[0] && targets[1] && targetW == w && targetH == h) return true;
-    for (SDL_Texture*& tex : targets) {
-      if (tex) SDL_DestroyTexture(tex);
-      tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    }
-    targetW = w;
-    targetH = h;
-    return targets[0] && targets[1];
+    if (targets[0] && targets[1] && targets[0]->width == w && targets[0]->height == h) return true;
+    if (targetsFailed) return false;
+    for (auto& target : targets) target = painter->makeTarget(w, h);
+    if (targets[0] && targets[1]) return true;
+    targetsFailed = true;  // this painter has no offscreen pictures; not retried every frame
+    return false;
   }
 
-  // Draws one screen into a canvas-sized texture (on black).
-  void renderInto(SDL_Texture* target, const Group& screen, const Affine& t) {
+  // Draws one screen into a canvas-sized picture (on black).
+  void renderInto(PaintTexture& target, const Group& screen, const Affine& t) {
     std::optional<SDL_Rect> saved = clip;
     clip.reset();
-    SDL_SetRenderTarget(r, target);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    painter->setTarget(&target);
+    painter->clear();
     drawNode(screen, t, 1);
-    SDL_SetRenderTarget(r, output);
+    painter->setTarget(nullptr);
     restoreClip(saved);
   }
 
@@ -611,28 +504,34 @@ struct Renderer::Impl {
   void crossFade(const Group& from, const Group& to, const Affine& t, double alpha, double p) {
     SDL_Rect c = canvasPixels();
     if (!ensureTargets(c.w, c.h)) {
-      // No render targets on this renderer: blend object by object instead.
+      // Without offscreen pictures, blend object by object instead.
       drawNode(from, t, alpha);
       drawNode(to, t, alpha * p);
       return;
     }
     Affine inTarget = Affine::translate(-c.x, -c.y) * t;
-    renderInto(targets[0], from, inTarget);
-    renderInto(targets[1], to, inTarget);
-    SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
-                  static_cast<float>(c.h)};
-    SDL_SetTextureBlendMode(targets[0], alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(targets[0], to8(alpha));
-    SDL_RenderCopyF(r, targets[0], nullptr, &dst);
-    Uint8 top = to8(alpha * p);
-    if (top == 0) return;
-    SDL_SetTextureBlendMode(targets[1], SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(targets[1], top);
-    SDL_RenderCopyF(r, targets[1], nullptr, &dst);
+    renderInto(*targets[0], from, inTarget);
+    renderInto(*targets[1], to, inTarget);
+    Affine place = Affine::translate(c.x, c.y);
+    Tint first = tint(Color{1, 1, 1, 1}, alpha);
+    painter->draw(*targets[0], place, c.w, c.h, first, first.a == 255 ? Blend::Copy : Blend::Over);
+    painter->draw(*targets[1], place, c.w, c.h, tint(Color{1, 1, 1, 1}, alpha * p), Blend::Over);
   }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(makeSdlPainter(target))) {}
+
+Renderer::Renderer(SDL_Surface* target) {
+  std::unique_ptr<Painter> painter = makeSoftPainter(target);
+  SDL_Renderer* own = nullptr;
+  if (!painter) {
+    // A surface format of its own: let SDL's software renderer handle it.
+    own = SDL_CreateSoftwareRenderer(target);
+    painter = makeSdlPainter(own);
+  }
+  impl_ = std::make_unique<Impl>(std::move(painter));
+  impl_->ownedRenderer = own;
+}
 
 Renderer::~Renderer() = default;
 
@@ -640,11 +539,10 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
   Impl& m = *impl_;
   ++m.frame;
   m.engine = &engine;
-  m.output = SDL_GetRenderTarget(m.r);
+  m.painter->begin();
   m.clip.reset();
-  SDL_RenderSetClipRect(m.r, nullptr);
-  SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
-  SDL_RenderClear(m.r);
+  m.painter->setTarget(nullptr);
+  m.painter->clear();
   m.box = fitCanvas(pixelWidth, pixelHeight);
   if (m.box.scale > 0) {
     m.view = engine.scenes().view().get();
@@ -652,8 +550,9 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
     Affine letterbox{m.box.scale, 0, 0, m.box.scale, m.box.offsetX, m.box.offsetY};
     m.drawNode(engine.root(), letterbox, 1);
     m.clip.reset();
-    SDL_RenderSetClipRect(m.r, nullptr);
+    m.painter->setClip(nullptr);
   }
+  m.painter->finish();
   m.sweep();
   m.view = nullptr;
   m.transition = {};
@@ -662,31 +561,23 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
 
 bool writeScreenshot(Engine& engine, const std::string& path, int pixelWidth, int pixelHeight,
                      std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why + ": " + SDL_GetError();
-    return false;
-  };
   if (pixelWidth <= 0 || pixelHeight <= 0) {
     if (error) *error = "screenshot size must be positive";
     return false;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return fail("cannot make a surface");
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  if (!sdl) {
-    SDL_FreeSurface(surface);
-    return fail("cannot make a software renderer");
+  if (!surface) {
+    if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+    return false;
   }
   {
-    Renderer renderer(sdl);
+    Renderer renderer(surface);
     renderer.draw(engine, pixelWidth, pixelHeight);
-    SDL_RenderFlush(sdl);
   }
-  SDL_DestroyRenderer(sdl);
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
-  if (!ok) return fail("cannot write " + path);
-  return true;
+  if (!ok && error) *error = "cannot write " + path + ": " + IMG_GetError();
+  return ok;
 }
 
 }  // namespace eng

@@ -1,13 +1,15 @@
 #pragma once
 
-// Draws the engine's stage with an SDL_Renderer: the SDL window for players,
-// SDL's software renderer (into a surface) for screenshots and the headless
-// backend. Game code never includes this.
+// Draws the engine's stage: through an SDL_Renderer in the window, or
+// straight into a surface's pixels for screenshots and the headless backend
+// (SDL's own software renderer is several times slower at that). Game code
+// never includes this.
 
 #include <memory>
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -28,6 +30,10 @@ class Renderer {
   // Draws with `target`, which must outlive this object (its textures are
   // made by it and destroyed with this object).
   explicit Renderer(SDL_Renderer* target);
+  // Draws into a surface's pixels (ARGB8888 or XRGB8888 are drawn directly;
+  // other formats go through SDL's software renderer). The surface must
+  // outlive this object.
+  explicit Renderer(SDL_Surface* target);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -41,8 +47,8 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
-// Renders the current frame with SDL's software renderer at the given pixel
-// size and writes it as a PNG. Needs no SDL subsystem. Returns false (with
+// Renders the current frame in software at the given pixel size and writes
+// it as a PNG. Needs no SDL subsystem. Returns false (with
 // the reason) on failure.
 bool writeScreenshot(Engine& engine, const std::string& path, int pixelWidth, int pixelHeight,
                      std::string* error = nullptr);

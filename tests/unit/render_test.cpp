@@ -29,22 +29,31 @@ struct Rgb {
   int r, g, b;
 };
 
-// A software-rendered frame whose pixels the test reads.
+// The two ways the stage is drawn in software: straight into a surface's
+// pixels (screenshots, headless) and through SDL's renderer API (the window's
+// path, here on SDL's software renderer).
+enum class Painter { Pixels, SdlRenderer };
+
+// A frame drawn one of those ways, whose pixels the test reads.
 class Frame {
  public:
-  Frame(int w, int h)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-        sdl_(SDL_CreateSoftwareRenderer(surface_)),
-        renderer_(std::make_unique<Renderer>(sdl_)) {}
+  Frame(int w, int h, Painter painter = Painter::Pixels)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (painter == Painter::SdlRenderer) {
+      sdl_ = SDL_CreateSoftwareRenderer(surface_);
+      renderer_ = std::make_unique<Renderer>(sdl_);
+    } else {
+      renderer_ = std::make_unique<Renderer>(surface_);
+    }
+  }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
   ~Frame() {
     renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(surface_);
   }
-  void draw(Engine& e) {
-    renderer_->draw(e, surface_->w, surface_->h);
-    SDL_RenderFlush(sdl_);
-  }
+  void draw(Engine& e) { renderer_->draw(e, surface_->w, surface_->h); }
   Rgb at(double x, double y) const {
     int px = static_cast<int>(x), py = static_cast<int>(y);
     if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) {
@@ -61,7 +70,7 @@ class Frame {
 
  private:
   SDL_Surface* surface_;
-  SDL_Renderer* sdl_;
+  SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
 };
 
@@ -74,7 +83,7 @@ std::string str(Rgb c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-struct Render : ::testing::Test {
+struct RenderBase : ::testing::Test {
   std::filesystem::path dir;
   std::unique_ptr<Engine> e;
 
@@ -113,6 +122,11 @@ struct Render : ::testing::Test {
   }
 };
 
+// Every drawing test runs on both painters.
+struct Render : RenderBase, ::testing::WithParamInterface<Painter> {
+  Frame makeFrame(int w = 960, int h = 640) { return Frame(w, h, GetParam()); }
+};
+
 const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kWhite{255, 255, 255};
 
 TEST(Letterbox, FitsTheCanvasUniformlyCentredAndAtTheTop) {
@@ -142,7 +156,7 @@ TEST(Letterbox, FitsTheCanvasUniformlyCentredAndAtTheTop) {
   EXPECT_EQ(fitCanvas(960, -1).scale, 0);
 }
 
-TEST_F(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
+TEST_P(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
   solid("Graficos/a.png", kRed);
   solid("Graficos/ax2.png", kGreen, 16, 16);
   solid("Graficos/b.png", kBlue);  // no x2 variant: the plain one serves
@@ -152,7 +166,7 @@ TEST_F(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
     double scale;
     Rgb a;
   } cases[] = {{1, kRed}, {1.59, kRed}, {1.6, kGreen}, {2, kGreen}, {1.5, kRed}};
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
     e->setContentScale(c.scale);
@@ -162,16 +176,16 @@ TEST_F(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
   }
 }
 
-TEST_F(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
+TEST_P(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
   std::ofstream(dir / "Graficos/broken.png") << "not a picture";
   Image* missing = e->content().addImage("Graficos/missing.png", 100, 60);
   missing->placeAt(20, 20);
   e->content().addImage("Graficos/broken.png", 100, 60)->placeAt(200, 20);
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   frame.draw(*e);
   frame.draw(*e);
   {
-    Frame other(480, 320);  // a second renderer (a screenshot) logs nothing new
+    Frame other = makeFrame(480, 320);  // a second renderer (a screenshot) logs nothing new
     other.draw(*e);
   }
   for (Vec2 p : {Vec2{22, 40}, Vec2{70, 75}, Vec2{202, 40}, Vec2{250, 75}})
@@ -190,7 +204,7 @@ TEST_F(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
   EXPECT_TRUE(isBlack(frame.atCanvas({70, 50})));
 }
 
-TEST_F(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
+TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
   // Left half red, right half blue: tells every turn and mirror apart.
   picture("Graficos/half.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
   e->setContentScale(1);
@@ -207,7 +221,7 @@ TEST_F(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
       {45, 1, 1, {0.5, 0.5}},  {0, -1, 1, {0.5, 0.5}},  {0, 1, -1, {0.5, 0.5}},  {30, -1, 1, {0.5, 0.5}},
       {720, 1, 1, {0.5, 0.5}}, {90, 2, 0.5, {0, 0}},   {135, -1, -1, {0, 1}},   {60, 1.5, 1, {1, 0}},
   };
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   for (const auto& c : cases) {
     SCOPED_TRACE("rotation " + std::to_string(c.rotation) + " scale " + std::to_string(c.xs) + "," +
                  std::to_string(c.ys));
@@ -222,9 +236,16 @@ TEST_F(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
     EXPECT_TRUE(isBlack(frame.atCanvas(t.apply({-12, 20}))));
     EXPECT_TRUE(isBlack(frame.atCanvas(t.apply({92, 20}))));
   }
+  // Squashed to a line (or nearly): nothing shows, nothing breaks.
+  img->rotation = 30;
+  for (double squash : {0.0, 1e-30}) {
+    img->xScale = squash;
+    frame.draw(*e);
+    EXPECT_TRUE(isBlack(frame.atCanvas({190, 130})));
+  }
 }
 
-TEST_F(Render, AGroupsAlphaMultipliesIntoItsChildren) {
+TEST_P(Render, AGroupsAlphaMultipliesIntoItsChildren) {
   Group* outer = e->content().addGroup();
   Group* inner = outer->addGroup();
   Rect* r = inner->addRect(100, 100, Color{1, 1, 1, 1});
@@ -232,7 +253,7 @@ TEST_F(Render, AGroupsAlphaMultipliesIntoItsChildren) {
     double outer, inner, own;
     int expected;
   } cases[] = {{1, 1, 1, 255}, {0.5, 1, 1, 128}, {0.5, 0.5, 1, 64}, {1, 0.5, 0.5, 64}, {0, 1, 1, 0}, {1, 1, 0.25, 64}};
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.outer) + " " + std::to_string(c.inner) + " " + std::to_string(c.own));
     outer->alpha = c.outer;
@@ -248,7 +269,7 @@ TEST_F(Render, AGroupsAlphaMultipliesIntoItsChildren) {
   EXPECT_TRUE(isBlack(frame.atCanvas({50, 50})));
 }
 
-TEST_F(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
+TEST_P(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
   Group* view = e->content().addGroup();
   view->placeAt(100, 50);
   view->clipOrigin = Vec2{10, 10};
@@ -258,7 +279,7 @@ TEST_F(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
   nested->clipOrigin = Vec2{30, 0};  // narrows the outer window to x 40..60
   nested->clipSize = {100, 100};
   nested->addRect(200, 200, Color{0, 0, 1, 1})->placeAt(-20, -20);
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   frame.draw(*e);
   struct Case {
     Vec2 p;
@@ -271,7 +292,7 @@ TEST_F(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
     EXPECT_TRUE(near(frame.atCanvas(c.p), c.c)) << c.p.x << "," << c.p.y << " " << str(frame.atCanvas(c.p));
 }
 
-TEST_F(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
+TEST_P(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
   e->content().insert(e->scenes().view());
   e->scenes().add("S", [] {
     auto g = Group::create();
@@ -281,20 +302,20 @@ TEST_F(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
   e->scenes().change("S", Transition::None);
   e->advance(16);
   e->content().addRect(50, 50, Color{0, 0, 1, 1})->placeAt(-60, 100);  // a band-like stage object
-  Frame wide(1280, 640);  // canvas at x 160..1120
+  Frame wide = makeFrame(1280, 640);  // canvas at x 160..1120
   wide.draw(*e);
   EXPECT_TRUE(near(wide.at(161, 1), kRed));
   EXPECT_TRUE(near(wide.at(1119, 639), kRed));
   EXPECT_TRUE(isBlack(wide.at(150, 20)));   // left bar
   EXPECT_TRUE(isBlack(wide.at(1130, 20)));  // right bar
   EXPECT_TRUE(near(wide.at(160 - 100, 250), kBlue));
-  Frame tall(960, 800);  // canvas at y 0..640
+  Frame tall = makeFrame(960, 800);  // canvas at y 0..640
   tall.draw(*e);
   EXPECT_TRUE(near(tall.at(480, 639), kRed));
   EXPECT_TRUE(isBlack(tall.at(480, 641)));  // the bar below
 }
 
-TEST_F(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
+TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
   useTtfMetrics();
   struct Restore {
     ~Restore() { setTextMetrics(nullptr); }
@@ -306,7 +327,7 @@ TEST_F(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
   box->anchor = {0, 0};
   box->placeAt(20, 150);
   ASSERT_GE(box->lines().size(), 2u);
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   frame.draw(*e);
   // The ink's horizontal middle is the line's place; it is green.
   int left = 960, right = -1;
@@ -386,7 +407,7 @@ struct TransitionRender : Render {
   }
 };
 
-TEST_F(TransitionRender, ComposeTheLeavingAndTheArrivingScreen) {
+TEST_P(TransitionRender, ComposeTheLeavingAndTheArrivingScreen) {
   struct Sample {
     Vec2 p;
     Rgb c;
@@ -406,7 +427,7 @@ TEST_F(TransitionRender, ComposeTheLeavingAndTheArrivingScreen) {
       {Transition::SlideFromBottom, 0.25, {{{240, 230}, kRed}, {{240, 250}, kBlue}}},
       {Transition::FlipDown, 0.5, {{{240, 150}, kBlue}, {{240, 170}, kRed}}},
   };
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     e->scenes().change("R", Transition::None);
@@ -421,9 +442,9 @@ TEST_F(TransitionRender, ComposeTheLeavingAndTheArrivingScreen) {
   }
 }
 
-TEST_F(TransitionRender, ASlidingScreenNeverShowsInTheBars) {
+TEST_P(TransitionRender, ASlidingScreenNeverShowsInTheBars) {
   runTo(Transition::SlideFromLeft, 0.5);
-  Frame frame(1280, 640);  // bars 160 pixels wide each side
+  Frame frame = makeFrame(1280, 640);  // bars 160 pixels wide each side
   frame.draw(*e);
   EXPECT_TRUE(isBlack(frame.at(100, 300)));
   EXPECT_TRUE(near(frame.at(170, 300), kBlue));
@@ -431,7 +452,7 @@ TEST_F(TransitionRender, ASlidingScreenNeverShowsInTheBars) {
   EXPECT_TRUE(isBlack(frame.at(1200, 300)));
 }
 
-TEST_F(Render, ParticlesDrawWithTheEmittersTransformAndBlending) {
+TEST_P(Render, ParticlesDrawWithTheEmittersTransformAndBlending) {
   solid("Graficos/dot.png", {100, 0, 0}, 8, 8);
   Group* screen = e->content().addGroup();
   screen->addRect(480, 320, Color{0, 0, 100 / 255.0, 1});
@@ -445,7 +466,7 @@ TEST_F(Render, ParticlesDrawWithTheEmittersTransformAndBlending) {
   emitter->start();
   emitter->update(1);
   ASSERT_EQ(emitter->liveCount(), 1u);
-  Frame frame(960, 640);
+  Frame frame = makeFrame();
   frame.draw(*e);
   // Additive: the particle's red adds to the blue beneath.
   EXPECT_TRUE(near(frame.atCanvas({100, 100}), {100, 0, 100}, 4)) << str(frame.atCanvas({100, 100}));
@@ -458,7 +479,7 @@ TEST_F(Render, ParticlesDrawWithTheEmittersTransformAndBlending) {
   EXPECT_TRUE(near(frame.atCanvas({100, 100}), {0, 0, 100}, 4));
 }
 
-TEST_F(Render, AScreenshotIsAPngOfTheAskedSize) {
+TEST_F(RenderBase, AScreenshotIsAPngOfTheAskedSize) {
   e->content().addRect(480, 320, Color{0, 1, 0, 1});
   std::string path = (dir / "shot.png").string();
   std::string error;
@@ -482,5 +503,10 @@ TEST_F(Render, AScreenshotIsAPngOfTheAskedSize) {
   EXPECT_FALSE(writeScreenshot(*e, (dir / "no/such/dir/shot.png").string(), 320, 200, &error));
   EXPECT_FALSE(error.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Painters, Render, ::testing::Values(Painter::Pixels, Painter::SdlRenderer),
+                         [](const auto& info) { return info.param == Painter::Pixels ? "Pixels" : "SdlRenderer"; });
+INSTANTIATE_TEST_SUITE_P(Painters, TransitionRender, ::testing::Values(Painter::Pixels, Painter::SdlRenderer),
+                         [](const auto& info) { return info.param == Painter::Pixels ? "Pixels" : "SdlRenderer"; });
 
 }  // namespace

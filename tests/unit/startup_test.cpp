@@ -1,0 +1,223 @@
+// Start-up, the application events and the save file on disk, through the
+// whole game on the headless backend.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/language.h"
+#include "core/save_file.h"
+#include "tests/unit/game_fixture.h"
+
+using namespace game_testing;
+
+namespace {
+
+std::string newGameLine(const std::string& language) {
+  std::string line = "EINTRO, " + language + ", Audio/intro.mp3";
+  for (int i = 4; i <= 229; ++i) line += ", 0";
+  line += ", 0.6, 0.9";
+  for (int i = 232; i <= 239; ++i) line += ", 0";
+  return line;
+}
+
+// A saved line with some progress: the game was in the test scene, in Spanish,
+// with the house track, the box open, the big key held and the volumes moved.
+std::string progressLine(const std::string& scene = kTestScene, const std::string& musicVolume = "0.25") {
+  game::GameState s;
+  s.setText("escena", scene);
+  s.setText("idioma", "es");
+  s.setText("pista", "Audio/mansion.mp3");
+  s.set("cajaabierta", 1);
+  s.set("llavemansionei", 1);
+  s.setValue("vmusica", game::Value::text(musicVolume));
+  s.set("vsonido", 0.5);
+  return s.saveLine();
+}
+
+int indexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(Startup, FirstLaunchIsANewGameOnTheTitleWithTheIntroTrack) {
+  GameApp g;
+  g.launch();
+  g.app().wait(500);
+  EXPECT_FALSE(g.consoleHas(game::kLoadingLine));
+  EXPECT_EQ(g.engine().scenes().currentName(), "E00TITULO");
+  EXPECT_EQ(game::text("escena"), "EINTRO");
+  auto& audio = g.engine().audio();
+  EXPECT_EQ(audio.playingFile(20), "Audio/intro.mp3");
+  EXPECT_EQ(g.audio().loops(20), eng::kLoopForever);
+  EXPECT_DOUBLE_EQ(audio.volume(20), 0.6);
+  EXPECT_DOUBLE_EQ(audio.masterVolume(), 0.9);
+  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_TRUE(g.audio().faults().empty());
+}
+
+TEST(Startup, StacksHolderBandsAndOverlayInOrder) {
+  GameApp g;
+  g.launch();
+  const auto& layers = g.engine().content().children();
+  ASSERT_EQ(layers.size(), 4u);
+  auto* holder = static_cast<eng::Group*>(layers[0].get());
+  ASSERT_EQ(holder->children().size(), 1u);
+  EXPECT_EQ(holder->children()[0], g.engine().scenes().view());
+  EXPECT_EQ(layers[1]->x, -60);  // left band, 60 wide
+  EXPECT_EQ(layers[2]->x, 480);  // right band
+  EXPECT_EQ(layers[3].get(), &g.inv());
+}
+
+TEST(Startup, ResumedGameStartsItsTrackAtItsVolumesWithoutABurst) {
+  GameApp g;
+  g.writeSave(progressLine(kTestScene, "0"));
+  g.launch();
+  g.app().wait(500);
+  EXPECT_TRUE(g.consoleHas(game::kLoadingLine));
+  EXPECT_EQ(g.engine().audio().playingFile(20), "Audio/mansion.mp3");
+  EXPECT_DOUBLE_EQ(g.engine().audio().volume(20), 0);
+  EXPECT_DOUBLE_EQ(g.engine().audio().masterVolume(), 0.5);
+  // The volumes are set before the track starts, so it starts silent.
+  const auto& calls = g.audio().calls();
+  int play = indexOf(calls, "play 20 ");
+  ASSERT_GE(play, 0);
+  EXPECT_EQ(calls[play], "play 20 Audio/mansion.mp3 loops=-1 vol=0");
+  // The title shows; the saved scene waits for the menu's continue.
+  EXPECT_EQ(g.engine().scenes().currentName(), "E00TITULO");
+  EXPECT_EQ(game::text("escena"), kTestScene);
+  EXPECT_TRUE(game::flag("cajaabierta"));
+}
+
+TEST(Startup, SuspendAndExitSaveAndResumeChangesNothing) {
+  GameApp g;
+  g.launch();
+  g.app().suspend();
+  EXPECT_EQ(g.readSave(), newGameLine("en"));
+  game::set("cajaabierta", 1);
+  g.app().suspend();  // the second write replaces the first
+  std::string second = g.readSave();
+  EXPECT_NE(second, newGameLine("en"));
+  std::filesystem::remove(g.savePath());
+  g.audio().clearCalls();
+  g.app().resume();
+  g.app().wait(100);
+  EXPECT_FALSE(std::filesystem::exists(g.savePath()));
+  EXPECT_EQ(indexOf(g.audio().calls(), "play 20"), -1);  // the music is not restarted
+  g.app().exit();
+  EXPECT_EQ(g.readSave(), second);
+}
+
+TEST(Startup, SuspendRelaunchRoundTripKeepsTheLineExactly) {
+  GameApp g;
+  std::string line = progressLine();
+  g.writeSave(line);
+  g.launch();
+  g.app().suspend();
+  EXPECT_EQ(g.readSave(), line);
+  g.launch();  // as after a kill
+  EXPECT_EQ(game::text("idioma"), "es");
+  EXPECT_TRUE(game::flag("llavemansionei"));
+  g.app().suspend();
+  EXPECT_EQ(g.readSave(), line);
+}
+
+TEST(Startup, LanguageOfANewGameComesFromTheDevice) {
+  struct Case {
+    const char* platform;
+    const char* device;
+    const char* idioma;
+    bool notice;
+  } cases[] = {
+      {"Linux", "es", "es", false}, {"Linux", "en", "en", false}, {"Linux", "fr", "en", false},
+      {"Linux", "", "en", false},   {"Linux", "ES", "en", false}, {"Windows", "es", "es", false},
+      {"Android", "es", "en", true}, {"Android", "en", "en", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + "/" + c.device);
+    GameApp g({c.device, c.platform});
+    g.launch();
+    EXPECT_EQ(game::text("idioma"), c.idioma);
+    EXPECT_EQ(g.consoleHas(game::kAndroidLanguageNotice), c.notice);
+  }
+}
+
+TEST(Startup, ALoadedLineDoesNotChooseTheLanguageAgain) {
+  GameApp g({"en", "Linux"});
+  g.writeSave(progressLine());
+  g.launch();
+  EXPECT_EQ(game::text("idioma"), "es");
+}
+
+TEST(Startup, DamagedOrHostileSaveFilesStillGiveAPlayableGame) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool loaded;          // "Cargando Estado..." shown
+    bool mendLine;        // one line about the fields that were replaced
+    const char* escena;
+    const char* idioma;   // device language is "es"
+  } cases[] = {
+      {"empty", "", true, true, "EINTRO", "es"},
+      {"larger than any save line", std::string(5000, '1'), false, false, "EINTRO", "es"},
+      {"a scene that is not registered", progressLine("E99NOWHERE"), true, true, "EINTRO", "es"},
+      {"a screen that does not record itself", progressLine("E000INDICE"), true, true, "EINTRO", "es"},
+      {"the test scene", progressLine(), true, false, kTestScene, "es"},
+      {"binary junk", std::string("\0\xff, \x01, E03", 10), true, true, "EINTRO", "es"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameApp g({"es", "Linux"});
+    g.writeSave(c.content);
+    g.launch();
+    EXPECT_EQ(g.consoleHas(game::kLoadingLine), c.loaded);
+    const auto& console = g.engine().consoleLines();
+    long mends = std::count_if(console.begin(), console.end(),
+                               [](const std::string& l) { return l.find("took their defaults") != std::string::npos; });
+    EXPECT_EQ(mends, c.mendLine ? 1 : 0);
+    EXPECT_EQ(game::text("escena"), c.escena);
+    EXPECT_EQ(game::text("idioma"), c.idioma);
+    g.app().wait(500);
+    EXPECT_EQ(g.engine().scenes().currentName(), "E00TITULO");
+  }
+}
+
+// A write that fails part way (a full disk, a kill) must leave the old file whole.
+TEST(Startup, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
+  GameApp g;
+  g.launch();
+  g.app().suspend();
+  const std::string old = g.readSave();
+  game::set("cajaabierta", 1);
+
+  // Files may grow to 100 bytes only, as on a disk that fills up mid-write.
+  struct rlimit saved {};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool written = game::guardarestado();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(g.readSave(), old);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(g.saveDir())) ++files;
+  EXPECT_EQ(files, 1) << "a temporary file was left behind";
+  EXPECT_TRUE(game::flag("cajaabierta"));  // the game in memory is intact
+  // The next save goes through.
+  g.app().suspend();
+  EXPECT_NE(g.readSave(), old);
+  EXPECT_TRUE(game::flag("cajaabierta"));
+}

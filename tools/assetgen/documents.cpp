@@ -1,0 +1,7 @@
+#include "assetgen/pictures.h"
+
+namespace assetgen {
+
+void addDocumentDrawers(DrawerMap&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,66 @@
+#pragma once
+
+// Pictures: each manifest entry's "kind" names a drawer, which paints the
+// picture at its logical size through a painter whose scale makes the 1x
+// and the 2x file from the same drawing.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assetgen/canvas.h"
+#include "assetgen/manifest.h"
+#include "assetgen/probe.h"
+
+namespace assetgen {
+
+// A touchable thing or a picture of the scene, drawn on its background.
+struct Region {
+  std::string name;  // the scene's short name for it
+  std::string kind;  // "image" or "hotspot"
+  std::string file;  // the picture a scene draws there (images)
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct DrawContext {
+  const Entry& entry;
+  const Manifest& manifest;
+  std::string file;  // the output file
+  std::string lang;  // "es", "en" or "" (one picture for both)
+  double w = 0, h = 0;
+  Painter& p;
+  std::uint32_t seed = 0;
+  const std::vector<Region>& regions;
+
+  // The entry's text lines for this picture's language ("es"/"en"); for a
+  // picture shared by both languages, the Spanish ones.
+  std::vector<std::string> lines() const;
+  // A keyed text in this language: "head.es" / "head.en" and so on.
+  std::string say(const std::string& key) const;
+  // A colour from the entry ("colour", "accent") or its palette, by name.
+  Col colour(const std::string& name, Col fallback) const;
+  // The palette entry named by "tone" (or "act N" as "actN"), or null.
+  const Entry* palette() const;
+};
+
+using Drawer = std::function<void(DrawContext&)>;
+using DrawerMap = std::map<std::string, Drawer>;
+
+// Every kind a manifest picture may have.
+std::vector<std::string> pictureKinds();
+// Draws one output at a scale (1 or 2) into a new canvas; false with a
+// reason for an unknown kind.
+bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
+                 const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error);
+
+// The drawer families, each in its own file.
+void addUiDrawers(DrawerMap& m);
+void addIconDrawers(DrawerMap& m);
+void addDocumentDrawers(DrawerMap& m);
+void addScreenDrawers(DrawerMap& m);
+void addSpriteDrawers(DrawerMap& m);
+void addSceneDrawers(DrawerMap& m);
+
+}  // namespace assetgen

@@ -1,0 +1,247 @@
+#include "assetgen/probe.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+#include "core/fields.h"
+#include "core/game_state.h"
+#include "core/startup.h"
+#include "demo/demo_screen.h"
+#include "engine/engine.h"
+#include "engine/headless/headless_app.h"
+#include "engine/headless/recording_audio.h"
+
+extern char** environ;
+
+namespace assetgen {
+
+namespace {
+
+// Lines of the listing carry this mark, so that the game's own console
+// output on the same stream is told apart.
+const char* kMark = "@@probe";
+
+std::string stripLoad(const std::string& line) {
+  std::string rest;
+  if (line.rfind("load failed ", 0) == 0) rest = line.substr(12);
+  else if (line.rfind("load ", 0) == 0) rest = line.substr(5);
+  else return "";
+  const std::string stream = " stream";
+  if (rest.size() > stream.size() && rest.compare(rest.size() - stream.size(), stream.size(), stream) == 0)
+    rest.resize(rest.size() - stream.size());
+  return rest;
+}
+
+void setDoneState() {
+  for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
+    game::estado().set(game::savedField(pos).name, 1);
+  game::estado().set("puzzler", 1);
+}
+
+}  // namespace
+
+std::vector<std::string> registeredAmong(eng::Engine& engine, const std::vector<std::string>& candidates) {
+  std::vector<std::string> out;
+  for (const auto& c : candidates)
+    if (engine.scenes().has(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  return out;
+}
+
+ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const std::string& lang) {
+  ScreenListing l;
+  l.screen = screen;
+  l.lang = lang;
+  eng::Engine& e = app.engine();
+  l.registered = e.scenes().has(screen);
+  if (!l.registered) return l;
+  app.audio().clearCalls();
+  size_t consoleFrom = e.consoleLines().size();
+  e.scenes().change(screen, eng::Transition::None);
+  app.frame();
+  app.frame();
+  if (eng::Group* g = e.scenes().currentGroup()) {
+    eng::forEachNode(*g, [&](const eng::Node& n) {
+      SceneNode s;
+      if (n.kind() == eng::Node::Kind::Image) {
+        s.kind = "image";
+        s.file = static_cast<const eng::Image&>(n).file;
+      } else if (n.kind() == eng::Node::Kind::Rect && n.hitWhenTransparent) {
+        s.kind = "hotspot";
+      } else {
+        return;
+      }
+      s.name = n.name;
+      eng::Vec2 size = n.size();
+      eng::Affine t = n.worldTransform();
+      eng::Vec2 c[4] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply({size.x, size.y})};
+      double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+      for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      s.x = x0;
+      s.y = y0;
+      s.w = x1 - x0;
+      s.h = y1 - y0;
+      s.shown = n.shown();
+      l.nodes.push_back(s);
+    });
+  }
+  for (const auto& call : app.audio().calls()) {
+    std::string f = stripLoad(call);
+    if (!f.empty() && std::find(l.sounds.begin(), l.sounds.end(), f) == l.sounds.end()) l.sounds.push_back(f);
+  }
+  const std::string missing = "audio: sound not found: ";
+  const auto& console = e.consoleLines();
+  for (size_t i = consoleFrom; i < console.size(); ++i)
+    if (console[i].rfind(missing, 0) == 0) {
+      std::string f = console[i].substr(missing.size());
+      if (std::find(l.sounds.begin(), l.sounds.end(), f) == l.sounds.end()) l.sounds.push_back(f);
+    }
+  return l;
+}
+
+int runProbe(const std::vector<std::string>& screens, const std::vector<std::string>& langs, const std::string& state,
+             const std::string& assetDir) {
+  for (const auto& lang : langs) {
+    eng::HeadlessOptions o;
+    o.deviceLanguage = lang;
+    o.platform = "Linux";
+    o.assetRoots = {assetDir};
+    eng::HeadlessApp app(o, [](eng::Engine& e) {
+      manorStart(e);
+      // The engine's own demo screen, so that the listing has a picture to
+      // show before the game's scenes exist.
+      demo::registerDemoScreen(e);
+    });
+    for (const auto& screen : screens) {
+      if (state == "done") setDoneState();
+      std::cout << kMark << "\tbegin\t" << screen << "\t" << lang << std::endl;
+      ScreenListing l = listScreen(app, screen, lang);
+      std::cout << kMark << "\tscreen\t" << screen << "\t" << lang << "\t" << (l.registered ? 1 : 0) << "\n";
+      for (const auto& n : l.nodes)
+        std::cout << kMark << "\tnode\t" << n.kind << "\t" << (n.name.empty() ? "-" : n.name) << "\t"
+                  << (n.file.empty() ? "-" : n.file) << "\t" << n.x << "\t" << n.y << "\t" << n.w << "\t" << n.h << "\t"
+                  << (n.shown ? 1 : 0) << "\n";
+      for (const auto& s : l.sounds) std::cout << kMark << "\tsound\t" << s << "\n";
+      std::cout << kMark << "\tend" << std::endl;
+    }
+  }
+  return 0;
+}
+
+std::map<std::string, ScreenListing> parseListings(const std::string& text) {
+  std::map<std::string, ScreenListing> out;
+  std::istringstream in(text);
+  ScreenListing* cur = nullptr;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> f;
+    std::string field;
+    std::istringstream ls(line);
+    while (std::getline(ls, field, '\t')) f.push_back(field);
+    if (f.empty() || f[0] != kMark || f.size() < 2) continue;
+    if (f[1] == "screen" && f.size() >= 5) {
+      ScreenListing& l = out[listingKey(f[2], f[3])];
+      l.screen = f[2];
+      l.lang = f[3];
+      l.registered = f[4] == "1";
+      cur = &l;
+    } else if (f[1] == "node" && cur && f.size() >= 10) {
+      SceneNode n;
+      n.kind = f[2];
+      n.name = f[3] == "-" ? "" : f[3];
+      n.file = f[4] == "-" ? "" : f[4];
+      n.x = std::atof(f[5].c_str());
+      n.y = std::atof(f[6].c_str());
+      n.w = std::atof(f[7].c_str());
+      n.h = std::atof(f[8].c_str());
+      n.shown = f[9] == "1";
+      cur->nodes.push_back(n);
+    } else if (f[1] == "sound" && cur && f.size() >= 3) {
+      cur->sounds.push_back(f[2]);
+    } else if (f[1] == "end") {
+      cur = nullptr;
+    }
+  }
+  return out;
+}
+
+bool probeScreens(const std::string& self, const std::vector<std::string>& screens,
+                  const std::vector<std::string>& langs, const std::string& state, const std::string& assetDir,
+                  std::map<std::string, ScreenListing>& out, std::string& error) {
+  std::vector<std::string> argv = {self, "--probe", "--state", state, "--assets", assetDir};
+  for (const auto& l : langs) {
+    argv.push_back("--lang");
+    argv.push_back(l);
+  }
+  for (const auto& s : screens) argv.push_back(s);
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error = std::string("pipe: ") + std::strerror(errno);
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    error = "cannot start the screen probe: " + std::string(std::strerror(rc));
+    return false;
+  }
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n > 0) text.append(buf, static_cast<size_t>(n));
+    else if (n == 0) break;
+    else if (errno != EINTR) break;
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  // The screen being built when the probe stopped, from its last "begin".
+  std::string building;
+  {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      std::string mark = std::string(kMark) + "\tbegin\t";
+      if (line.rfind(mark, 0) == 0) building = line.substr(mark.size());
+      if (line.rfind(std::string(kMark) + "\tend", 0) == 0) building.clear();
+    }
+  }
+  std::replace(building.begin(), building.end(), '\t', ' ');
+  if (WIFSIGNALED(status)) {
+    error = "the screen probe crashed (signal " + std::to_string(WTERMSIG(status)) + ")" +
+            (building.empty() ? std::string(" while starting the game") : " while building screen " + building);
+    return false;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = "the screen probe failed (exit " + std::to_string(WEXITSTATUS(status)) + ")" +
+            (building.empty() ? std::string() : " while building screen " + building);
+    return false;
+  }
+  out = parseListings(text);
+  return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "assetgen/pictures.h"
+
+namespace assetgen {
+
+void addSceneDrawers(DrawerMap&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "assetgen/pictures.h"
+
+namespace assetgen {
+
+void addSpriteDrawers(DrawerMap&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,52 @@
+#pragma once
+
+// Named things drawn into a box: keys, books, bulbs, a stone lion, a door, a
+// box... Item icons, the pictures scenes draw over their backgrounds, and
+// the labelled regions of the backgrounds all come from this one library,
+// so a key looks like the same key everywhere.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assetgen/canvas.h"
+
+namespace assetgen {
+
+// "key=value" words, e.g. "colour=#c9a13b state=open".
+struct ThingOptions {
+  std::map<std::string, std::string> kv;
+  static ThingOptions parse(const std::string& text);
+  std::string get(const std::string& k, const std::string& fallback = "") const;
+  double num(const std::string& k, double fallback) const;
+  Col col(const std::string& k, Col fallback) const;
+  bool flag(const std::string& k) const { return kv.count(k) != 0 && get(k) != "no"; }
+};
+
+// Draws the thing fitted into (x, y, w, h); false when the name is unknown.
+bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
+std::vector<std::string> thingNames();
+
+// Maps a natural design box of nw x nh onto (x, y, w, h): uniform scale,
+// centred (or stretched when `stretch`). Restores the painter when it goes.
+class Fit {
+ public:
+  Fit(Painter& p, double x, double y, double w, double h, double nw, double nh, bool stretch = false);
+  ~Fit();
+  Fit(const Fit&) = delete;
+  Fit& operator=(const Fit&) = delete;
+
+ private:
+  Painter& p_;
+};
+
+// Small shared helpers for drawing.
+Paint vertical(double y0, double y1, Col top, Col bottom);
+Paint horizontal(double x0, double x1, Col left, Col right);
+// A soft light spot: radial from `c` to transparent.
+Paint glow(Pt c, double r, Col c0);
+// Stone, wood, paper and metal grain textures (values -1..1).
+std::function<float(double, double)> grainTexture(std::uint32_t seed, double scale, int octaves = 3);
+std::function<float(double, double)> woodTexture(std::uint32_t seed, double scale);
+
+}  // namespace assetgen

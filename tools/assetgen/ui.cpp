@@ -1,0 +1,7 @@
+#include "assetgen/pictures.h"
+
+namespace assetgen {
+
+void addUiDrawers(DrawerMap&) {}
+
+}  // namespace assetgen
