@@ -2,8 +2,10 @@
 
 #include <set>
 
-#include "core/title_placeholder.h"
+#include "act1/act1.h"
+#include "documents/document_page.h"
 #include "engine/engine.h"
+#include "frontend/frontend.h"
 #include "notebook/e000indice.h"
 
 namespace game {
@@ -30,7 +32,10 @@ bool isResumableScene(std::string_view name) {
 
 void registerScreens(eng::Engine& engine) {
   // Front end.
-  registerTitlePlaceholder(engine);
+  frontend::registerFrontend(engine);
+  documents::registerDocuments(engine);
+  // Act 1, the manor.
+  act1::registerAct1(engine);
   // Notebook.
   notebook::registerE000INDICE(engine);
 }

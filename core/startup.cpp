@@ -11,9 +11,9 @@
 #include "core/save_file.h"
 #include "core/screens.h"
 #include "core/shared.h"
-#include "core/title_placeholder.h"
 #include "engine/engine.h"
-#include "engine/headless/field_probe.h"
+#include "frontend/e00titulo.h"
+#include "engine/field_probe.h"
 
 namespace {
 
@@ -96,5 +96,5 @@ void manorStart(eng::Engine& engine) {
 
   // 11. The screens go into the holder, and the title comes up.
   holder->insert(engine.scenes().view());
-  engine.scenes().change(kTitleScreen, eng::Transition::CrossFade);
+  engine.scenes().change(frontend::kTitleScreen, eng::Transition::CrossFade);
 }

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/headless/field_probe.h"
+#include "engine/field_probe.h"
 #include "engine/headless/headless_services.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/sdl/fonts.h"

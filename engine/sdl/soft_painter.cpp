@@ -148,11 +148,21 @@ void blendSpan(u32* d, const u32* s, int n, const Factors& f) {
   for (; i < n; ++i) blendOne<B, M>(d[i], s[i], f);
 }
 
+// n pixels set to one colour.
+void setSpan(u32* d, int n, u32 color) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i c = _mm_set1_epi32(static_cast<int>(color));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), c);
+#endif
+  for (; i < n; ++i) d[i] = color;
+}
+
 // One constant premultiplied colour over n pixels.
 void fillSpan(u32* d, int n, u32 color) {
   u32 a = color >> 24;
   if (a == 255) {
-    std::fill_n(d, n, color);
+    setSpan(d, n, color);
     return;
   }
   int i = 0;
@@ -289,7 +299,7 @@ class SoftPainter final : public Painter {
   }
 
   void clear() override {
-    for (int y = 0; y < cur_.h; ++y) std::fill_n(row(y), cur_.w, kOpaque);
+    for (int y = 0; y < cur_.h; ++y) setSpan(row(y), cur_.w, kOpaque);
   }
 
   void setClip(const SDL_Rect* c) override {

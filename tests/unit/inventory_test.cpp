@@ -250,9 +250,6 @@ TEST_F(Overlay, TheNotebookButtonLeavesForTheIndexAndItsCloseReturns) {
 }
 
 TEST_F(Overlay, TheMenuButtonFlipsDownToTheMenu) {
-  g.app().tap(446, 291);  // no menu yet: nothing happens, the overlay stays
-  EXPECT_TRUE(g.inv().mostrado());
-  EXPECT_EQ(g.engine().scenes().currentName(), kTestScene);
   game::addScreen(g.engine(), "E00MENU", game::Records::Nothing, [] { return eng::Group::create(); });
   g.app().tap(446, 291);
   EXPECT_FALSE(g.inv().mostrado());

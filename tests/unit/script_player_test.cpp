@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "demo/demo_screen.h"
-#include "engine/headless/field_probe.h"
+#include "engine/field_probe.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/headless_services.h"
 #include "tools/manor-script/script_player.h"

@@ -1,7 +1,7 @@
 // assetgen: writes every picture, sound and music track of the game from the
 // manifest in assets/manifest/ into the build's asset folder.
 //
-//   assetgen --manifest DIR --out DIR [--source DIR] [--jobs N] [--force] [--only TEXT]...
+//   assetgen --manifest DIR --out DIR [--jobs N] [--force] [--only TEXT]...
 //
 // Files whose entry (and the scene regions and generator code behind it) are
 // unchanged since the last run are left alone. Any failure exits with 1 and
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -36,10 +37,11 @@ using namespace assetgen;
 namespace {
 
 struct Options {
-  std::string manifest, out, source;
+  std::string manifest, out;
   int jobs = 0;
   bool force = false;
   std::vector<std::string> only;
+  std::string previewRegions;  // a file of made-up regions, to look at backgrounds before their screens exist
   // --probe (the child)
   bool probe = false;
   std::string state = "fresh", assets;
@@ -47,7 +49,7 @@ struct Options {
 };
 
 int usage() {
-  std::cerr << "usage: assetgen --manifest DIR --out DIR [--source DIR] [--jobs N] [--force] [--only TEXT]...\n";
+  std::cerr << "usage: assetgen --manifest DIR --out DIR [--jobs N] [--force] [--only TEXT]...\n";
   return 2;
 }
 
@@ -136,6 +138,28 @@ bool makeMusic(const Output& o, const std::string& outDir, std::string& error) {
   return ok;
 }
 
+// Regions for screens that do not exist yet, read from a file of lines
+// "SCREEN NAME KIND X Y W H [FILE]", so a background can be looked at while
+// its screen is still to come. Only for trying things out: the build never
+// passes it.
+bool addPreviewRegions(const std::string& path, std::map<std::string, ScreenListing>& listings) {
+  std::ifstream in(path);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    auto f = words(line);
+    if (f.size() < 7 || f[0][0] == '#') continue;
+    for (const char* lang : {"es", "en"}) {
+      ScreenListing& l = listings[listingKey(f[0], lang)];
+      l.screen = f[0];
+      l.lang = lang;
+      l.registered = true;
+      l.nodes.push_back(SceneNode{f[2], f[1], f.size() > 7 ? f[7] : "", std::atof(f[3].c_str()), std::atof(f[4].c_str()),
+                                  std::atof(f[5].c_str()), std::atof(f[6].c_str()), true});
+    }
+  }
+  return true;
+}
+
 // Files under Graficos/ and Audio/ that no entry makes any more.
 int removeStale(const Manifest& m, const std::string& outDir) {
   std::set<std::string> keep;
@@ -190,9 +214,12 @@ int generate(const Options& opt) {
     }
   }
 
-  std::string codeDir = opt.source.empty() ? "" : opt.source + "/tools/assetgen";
-  std::string audioCode = codeDir.empty() ? "-" : sourceDigest(codeDir, {"synth", "sounds", "music"});
-  std::string pictureCode = codeDir.empty() ? "-" : sourceDigest(codeDir);
+  if (!opt.previewRegions.empty() && !addPreviewRegions(opt.previewRegions, listings)) {
+    std::cerr << "assetgen: cannot read " << opt.previewRegions << "\n";
+    return 1;
+  }
+  std::string audioCode = audioCodeDigest();
+  std::string pictureCode = pictureCodeDigest();
   std::string palettes = palettesText(m);
 
   std::error_code ec;
@@ -269,10 +296,10 @@ int main(int argc, char** argv) {
     std::string v;
     if (a == "--manifest") { if (!value(opt.manifest)) return usage(); }
     else if (a == "--out") { if (!value(opt.out)) return usage(); }
-    else if (a == "--source") { if (!value(opt.source)) return usage(); }
     else if (a == "--jobs") { if (!value(v)) return usage(); opt.jobs = std::atoi(v.c_str()); }
     else if (a == "--only") { if (!value(v)) return usage(); opt.only.push_back(v); }
     else if (a == "--force") opt.force = true;
+    else if (a == "--preview-regions") { if (!value(opt.previewRegions)) return usage(); }
     else if (a == "--probe") opt.probe = true;
     else if (a == "--state") { if (!value(opt.state)) return usage(); }
     else if (a == "--assets") { if (!value(opt.assets)) return usage(); }

@@ -465,7 +465,7 @@ const std::map<std::string, Mood>& moods() {
          p.prog = cycle({{0}, {5}, {3}, {4, true}, {0}, {2}, {6}, {4, true, true}}, barsFor(secs, p.bpm, 4));
          Render rd(p, rng);
          rd.pads(darkPad, -1, 0.35);
-         rd.bassLine(bass, {0}, 4, -2, 0.5);
+         rd.bassLine(bass, {0}, 4, -2, 0.32);
          rd.arpeggio(celesta, {0, 1, 2, 7, 2, 1, 0, 1}, 0.5, 1, 0.35, 0.3);
          std::vector<Phrase> ph = {makePhrase(rng, 4, {{2, 1, 1}, {1, 1, 2}, {3, 1}, {1.5, 0.5, 2}}),
                                    makePhrase(rng, 4, {{1, 1, 1, 1}, {2, 2}, {1, 2, 1}})};
@@ -493,7 +493,7 @@ const std::map<std::string, Mood>& moods() {
          Piece p{96, 3, {52, kPhrygian}, {}};
          p.prog = cycle({{0}, {0}, {1}, {0}, {5}, {3}, {1}, {4, true}}, barsFor(secs, p.bpm, 3));
          Render rd(p, rng);
-         rd.bassLine(bass, {0}, 1, -1, 0.5);
+         rd.bassLine(bass, {0}, 1, -1, 0.34);
          rd.arpeggio(harpsichord, {-1, 0, 1, -1, 2, 1}, 0.5, 0, 0.3, 0.25, 0.4);
          rd.pads(choir, 0, 0.16, 3);
          std::vector<Phrase> ph = {makePhrase(rng, 3, {{2, 1}, {1, 1, 1}, {1.5, 0.5, 1}}),

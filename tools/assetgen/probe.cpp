@@ -55,6 +55,71 @@ std::vector<std::string> registeredAmong(eng::Engine& engine, const std::vector<
   return out;
 }
 
+namespace {
+
+// Every picture and hotspot under `root` (skipping the subtree `skip`).
+void collect(const eng::Node& root, const eng::Node* skip, std::vector<SceneNode>& out) {
+  if (&root == skip) return;
+  if (const auto* g = dynamic_cast<const eng::Group*>(&root))
+    for (const auto& child : g->children())
+      if (child.get() != skip) collect(*child, skip, out);
+  SceneNode s;
+  if (root.kind() == eng::Node::Kind::Image) {
+    const auto& im = static_cast<const eng::Image&>(root);
+    s.kind = "image";
+    s.file = im.file;
+    s.lw = im.width;
+    s.lh = im.height;
+  } else if (root.kind() == eng::Node::Kind::Rect && root.hitWhenTransparent) {
+    s.kind = "hotspot";
+  } else {
+    return;
+  }
+  s.name = root.name;
+  eng::Vec2 size = root.size();
+  eng::Affine t = root.worldTransform();
+  eng::Vec2 c[4] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply({size.x, size.y})};
+  double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  s.x = x0;
+  s.y = y0;
+  s.w = x1 - x0;
+  s.h = y1 - y0;
+  s.shown = root.shown();
+  out.push_back(s);
+}
+
+void addSounds(eng::HeadlessApp& app, size_t consoleFrom, std::vector<std::string>& sounds) {
+  for (const auto& call : app.audio().calls()) {
+    std::string f = stripLoad(call);
+    if (!f.empty() && std::find(sounds.begin(), sounds.end(), f) == sounds.end()) sounds.push_back(f);
+  }
+  const std::string missing = "audio: sound not found: ";
+  const auto& console = app.engine().consoleLines();
+  for (size_t i = consoleFrom; i < console.size(); ++i)
+    if (console[i].rfind(missing, 0) == 0) {
+      std::string f = console[i].substr(missing.size());
+      if (std::find(sounds.begin(), sounds.end(), f) == sounds.end()) sounds.push_back(f);
+    }
+}
+
+}  // namespace
+
+ScreenListing listStartup(eng::HeadlessApp& app, const std::string& lang) {
+  ScreenListing l;
+  l.screen = kStartupScreen;
+  l.lang = lang;
+  l.registered = true;
+  collect(app.engine().root(), app.engine().scenes().view().get(), l.nodes);
+  addSounds(app, 0, l.sounds);
+  return l;
+}
+
 ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const std::string& lang) {
   ScreenListing l;
   l.screen = screen;
@@ -67,47 +132,8 @@ ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const
   e.scenes().change(screen, eng::Transition::None);
   app.frame();
   app.frame();
-  if (eng::Group* g = e.scenes().currentGroup()) {
-    eng::forEachNode(*g, [&](const eng::Node& n) {
-      SceneNode s;
-      if (n.kind() == eng::Node::Kind::Image) {
-        s.kind = "image";
-        s.file = static_cast<const eng::Image&>(n).file;
-      } else if (n.kind() == eng::Node::Kind::Rect && n.hitWhenTransparent) {
-        s.kind = "hotspot";
-      } else {
-        return;
-      }
-      s.name = n.name;
-      eng::Vec2 size = n.size();
-      eng::Affine t = n.worldTransform();
-      eng::Vec2 c[4] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply({size.x, size.y})};
-      double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-      for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
-      s.x = x0;
-      s.y = y0;
-      s.w = x1 - x0;
-      s.h = y1 - y0;
-      s.shown = n.shown();
-      l.nodes.push_back(s);
-    });
-  }
-  for (const auto& call : app.audio().calls()) {
-    std::string f = stripLoad(call);
-    if (!f.empty() && std::find(l.sounds.begin(), l.sounds.end(), f) == l.sounds.end()) l.sounds.push_back(f);
-  }
-  const std::string missing = "audio: sound not found: ";
-  const auto& console = e.consoleLines();
-  for (size_t i = consoleFrom; i < console.size(); ++i)
-    if (console[i].rfind(missing, 0) == 0) {
-      std::string f = console[i].substr(missing.size());
-      if (std::find(l.sounds.begin(), l.sounds.end(), f) == l.sounds.end()) l.sounds.push_back(f);
-    }
+  if (eng::Group* g = e.scenes().currentGroup()) collect(*g, nullptr, l.nodes);
+  addSounds(app, consoleFrom, l.sounds);
   return l;
 }
 
@@ -124,17 +150,20 @@ int runProbe(const std::vector<std::string>& screens, const std::vector<std::str
       // show before the game's scenes exist.
       demo::registerDemoScreen(e);
     });
-    for (const auto& screen : screens) {
-      if (state == "done") setDoneState();
-      std::cout << kMark << "\tbegin\t" << screen << "\t" << lang << std::endl;
-      ScreenListing l = listScreen(app, screen, lang);
-      std::cout << kMark << "\tscreen\t" << screen << "\t" << lang << "\t" << (l.registered ? 1 : 0) << "\n";
+    auto print = [&](const ScreenListing& l) {
+      std::cout << kMark << "\tscreen\t" << l.screen << "\t" << lang << "\t" << (l.registered ? 1 : 0) << "\n";
       for (const auto& n : l.nodes)
         std::cout << kMark << "\tnode\t" << n.kind << "\t" << (n.name.empty() ? "-" : n.name) << "\t"
                   << (n.file.empty() ? "-" : n.file) << "\t" << n.x << "\t" << n.y << "\t" << n.w << "\t" << n.h << "\t"
-                  << (n.shown ? 1 : 0) << "\n";
+                  << (n.shown ? 1 : 0) << "\t" << n.lw << "\t" << n.lh << "\n";
       for (const auto& s : l.sounds) std::cout << kMark << "\tsound\t" << s << "\n";
       std::cout << kMark << "\tend" << std::endl;
+    };
+    print(listStartup(app, lang));
+    for (const auto& screen : screens) {
+      if (state == "done") setDoneState();
+      std::cout << kMark << "\tbegin\t" << screen << "\t" << lang << std::endl;
+      print(listScreen(app, screen, lang));
     }
   }
   return 0;
@@ -166,6 +195,10 @@ std::map<std::string, ScreenListing> parseListings(const std::string& text) {
       n.w = std::atof(f[7].c_str());
       n.h = std::atof(f[8].c_str());
       n.shown = f[9] == "1";
+      if (f.size() >= 12) {
+        n.lw = std::atof(f[10].c_str());
+        n.lh = std::atof(f[11].c_str());
+      }
       cur->nodes.push_back(n);
     } else if (f[1] == "sound" && cur && f.size() >= 3) {
       cur->sounds.push_back(f[2]);

@@ -26,6 +26,7 @@ struct SceneNode {
   std::string file;  // pictures only
   double x = 0, y = 0, w = 0, h = 0;  // canvas bounds
   bool shown = true;                  // visible along its ancestors (alpha aside)
+  double lw = 0, lh = 0;              // pictures: the logical size the screen draws them at
 };
 
 struct ScreenListing {
@@ -48,6 +49,11 @@ int runProbe(const std::vector<std::string>& screens, const std::vector<std::str
 
 // Lists one built screen of a running headless game (also used by the tests).
 ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const std::string& lang);
+// Lists what start-up made on the stage outside the screens (the inventory
+// overlay) and every sound loaded since the game started, as the pseudo
+// screen "startup".
+ScreenListing listStartup(eng::HeadlessApp& app, const std::string& lang);
+inline constexpr const char* kStartupScreen = "startup";
 // Every screen registered, as far as a list of candidate names can tell.
 std::vector<std::string> registeredAmong(eng::Engine& engine, const std::vector<std::string>& candidates);
 

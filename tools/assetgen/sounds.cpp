@@ -108,13 +108,24 @@ const std::map<std::string, Recipe>& recipes() {
        }},
       {"paper",
        [](Rng& rng, const Params& p) {
+         // Separate crisp rustles, each a short burst of bright noise with
+         // crackles in it, and a soft sweep as the page turns.
          Buffer b = silence(len(p, 0.55));
          double total = seconds(b);
-         for (int k = 0; k < 6; ++k) {
-           double t = rng.range(0, total * 0.7);
-           rustle(b, t, rng.range(0.05, 0.14), rng.range(0.3, 0.8), rng.range(1.2, 2.2), rng);
+         Buffer sweep;
+         noise(sweep, 0, total * 0.6, 0.25, Env{0.05, total * 0.3, 0.1, 0.08}, 1, rng);
+         sweepBandpass(sweep, 900, 3500, 1.2);
+         mix(b, sweep, 0.02);
+         double t = 0.01;
+         while (t < total * 0.8) {
+           double d = rng.range(0.018, 0.05);
+           Buffer n;
+           noise(n, 0, d, rng.range(0.4, 0.9), Env{0.002, d * 0.4, 0.1, 0.005}, 0, rng);
+           highpass(n, rng.range(2200, 3800));
+           mix(b, n, t);
+           for (int k = 0; k < 3; ++k) tick(b, t + rng.range(0, d), rng.range(3000, 7000), 3, 0.3, 0.0015, rng);
+           t += d + rng.range(0.01, 0.06);
          }
-         for (int k = 0; k < 14; ++k) tick(b, rng.range(0, total * 0.8), rng.range(2500, 6000), 2, 0.25, 0.002, rng);
          return finish(b, 0.55);
        }},
       {"beep",

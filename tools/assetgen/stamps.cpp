@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "assetgen/noise.h"
 
@@ -49,27 +48,6 @@ std::string digest(const std::string& text) {
   std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(hash64(text)),
                 static_cast<unsigned long long>(hash64(text, 0x84222325cbf29ce4ull)));
   return buf;
-}
-
-std::string sourceDigest(const std::string& dir, const std::vector<std::string>& prefixes) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    if (!e.is_regular_file()) continue;
-    std::string name = e.path().filename().string();
-    bool wanted = prefixes.empty() ||
-                  std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return name.rfind(p, 0) == 0; });
-    if (wanted) files.push_back(e.path());
-  }
-  std::sort(files.begin(), files.end());
-  std::string all;
-  for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    all += f.filename().string() + "\n" + s.str();
-  }
-  return digest(all);
 }
 
 }  // namespace assetgen

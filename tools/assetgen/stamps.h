@@ -22,10 +22,12 @@ class Stamps {
   std::string out_;
 };
 
+// Digests of the generator's own code, fixed when it is built: the audio one
+// covers the sound and music sources, the picture one all the others.
+const char* pictureCodeDigest();
+const char* audioCodeDigest();
+
 // A hex digest of a text (FNV-1a, 128 bits from two seeds).
 std::string digest(const std::string& text);
-// The digest of every source file of the generator in `dir` whose name starts
-// with one of `prefixes` (all when empty).
-std::string sourceDigest(const std::string& dir, const std::vector<std::string>& prefixes = {});
 
 }  // namespace assetgen

@@ -597,9 +597,20 @@ void door(Painter& p, double x, double y, double w, double h, const ThingOptions
   Fit f(p, x, y, w, h, 96, 156, true);
   Col line = wood.darker(0.6);
   if (state == "open") {
-    // The doorway: a warm, dim hall beyond.
-    p.fill(Path().rect(0, 0, 96, 156), Paint::linear({0, 0}, {0, 156}, Col::hex("#3a2414"), Col::hex("#120a06")));
-    p.fill(Path().ellipse(48, 70, 40, 60), glow({48, 70}, 60, Col(1, 0.75f, 0.4f, 0.35f)));
+    // The doorway: a warm, dim hall beyond, its floor running away in tiles
+    // toward a lit far wall.
+    p.fill(Path().rect(0, 0, 96, 156), Paint::linear({0, 0}, {0, 156}, Col::hex("#4a2c16"), Col::hex("#140a06")));
+    p.fill(Path().rect(22, 34, 52, 64), Paint::linear({0, 34}, {0, 98}, Col::hex("#c8904a"), Col::hex("#6a4020")));
+    Path floor;
+    floor.polygon({{22, 98}, {74, 98}, {96, 156}, {0, 156}});
+    p.fill(floor, Paint::linear({0, 98}, {0, 156}, Col::hex("#5a4030"), Col::hex("#1e140c")));
+    for (int i = 1; i < 5; ++i) {
+      double t = i / 5.0;
+      p.stroke(Path().moveTo(22 - 22 * t, 98 + 58 * t).lineTo(74 + 22 * t, 98 + 58 * t), 0.8, Col(0, 0, 0, 0.4f));
+      p.stroke(Path().moveTo(22 + 13 * i, 98).lineTo(-24 + 24 * i * 1.2, 156), 0.8, Col(0, 0, 0, 0.35f));
+    }
+    p.fill(Path().circle(48, 30, 10), glow({48, 30}, 26, Col(1, 0.85f, 0.5f, 0.7f)));
+    p.stroke(Path().moveTo(48, 0).lineTo(48, 24), 1, Col(0.2f, 0.15f, 0.1f, 0.8f));
     return;
   }
   auto tex = woodTexture(12, 0.05);
@@ -651,6 +662,196 @@ void desk(Painter& p, double x, double y, double w, double h, const ThingOptions
   p.fill(Path().circle(60, 57, 2.5), Col::hex("#c8a040"));
 }
 
+
+// ---------------------------------------------------------------- faces
+
+// A head-and-shoulders portrait in a gilt oval frame, for one age of life:
+// baby, girl, woman (a young woman), man (an adult man), old (an old man).
+// With "sketch" it is drawn as ink lines on paper instead.
+void portrait(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  std::string age = o.get("age", "man");
+  bool sketch = o.flag("sketch");
+  Fit f(p, x, y, w, h, 85, 102);
+  Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
+  Col skin = Col::hex("#e8c0a0"), hair = Col::hex("#5a3a20");
+  if (age == "old") hair = Col::hex("#d8d8d8");
+  if (age == "woman") hair = Col::hex("#8a4a1e");
+  if (age == "girl") hair = Col::hex("#c8902a");
+  if (age == "baby") hair = Col::hex("#e0c080");
+  auto paint = [&](Col c) { return sketch ? Paint(Col(0, 0, 0, 0)) : Paint(c); };
+  auto line = [&](const Path& path, double wdt) { p.stroke(path, sketch ? wdt * 1.3 : wdt, sketch ? inkc : Col(0.2f, 0.12f, 0.08f, 0.7f)); };
+  Path oval;
+  oval.ellipse(42.5, 51, 38, 47);
+  if (!sketch) {
+    p.fill(oval, Paint::radial({42.5, 40}, 44, 52, {{0, Col::hex("#3a4a5a")}, {1, Col::hex("#141a22")}}));
+  }
+  double headR = age == "baby" ? 20 : age == "girl" ? 17.5 : 19;
+  double hy = age == "baby" ? 50 : 43;
+  // Shoulders and clothes.
+  Path body;
+  body.moveTo(12, 100).cubicTo(14, 76, 28, 70, 42.5, 70).cubicTo(57, 70, 71, 76, 73, 100).close();
+  Col cloth = age == "baby" ? Col::hex("#f0f0f8") : age == "girl" ? Col::hex("#c8405a") : age == "woman" ? Col::hex("#4a7a5a")
+            : age == "old" ? Col::hex("#3a3a4a") : Col::hex("#2a3a6a");
+  if (age == "baby") {
+    body = Path();
+    body.ellipse(42.5, 88, 30, 20);
+  }
+  p.fill(body, paint(cloth));
+  line(body, 1.2);
+  if (age == "man" || age == "old") {
+    Path collar;
+    collar.polygon({{36, 70}, {42.5, 82}, {49, 70}});
+    p.fill(collar, paint(Col::hex("#f2f2f2")));
+    line(collar, 1);
+  }
+  // Long hair behind the head.
+  if (age == "woman" || age == "girl") {
+    Path back;
+    back.ellipse(42.5, hy + 8, headR + 6, headR + 14);
+    p.fill(back, paint(hair));
+    line(back, 1);
+  }
+  Path head;
+  head.ellipse(42.5, hy, headR, headR * 1.15);
+  p.fill(head, paint(skin));
+  line(head, 1.2);
+  // Hair on top.
+  Path top;
+  if (age == "baby") top.ellipse(42.5, hy - headR * 0.95, 5, 3);
+  else if (age == "old") top.arcTo(42.5, hy - 2, headR + 1, headR * 0.9, 195, 345);
+  else top.arcTo(42.5, hy - 1, headR + 1.5, headR * 1.05, 180, 360);
+  if (age != "old") top.close();
+  if (age == "old") line(top, 3);
+  else {
+    p.fill(top, paint(hair));
+    line(top, 1);
+  }
+  // Eyes, mouth, and the marks of each age.
+  double ey = hy - 2;
+  p.fill(Path().circle(36.5, ey, 1.6), sketch ? Paint(inkc) : Paint(Col::hex("#2a1a10")));
+  p.fill(Path().circle(48.5, ey, 1.6), sketch ? Paint(inkc) : Paint(Col::hex("#2a1a10")));
+  line(Path().arcTo(42.5, hy + 5, 5, 3, 20, 160), 1.1);
+  if (age == "old") {
+    line(Path().moveTo(30, ey - 6).lineTo(37, ey - 5).moveTo(48, ey - 5).lineTo(55, ey - 6), 1);
+    Path beard;
+    beard.moveTo(30, hy + 6).cubicTo(32, hy + 26, 53, hy + 26, 55, hy + 6).cubicTo(50, hy + 14, 35, hy + 14, 30, hy + 6).close();
+    p.fill(beard, paint(Col::hex("#e8e8e8")));
+    line(beard, 1);
+    line(Path().moveTo(33, hy - 12).lineTo(38, hy - 11).moveTo(47, hy - 11).lineTo(52, hy - 12), 0.8);
+  } else if (age == "man") {
+    p.fill(Path().ellipse(42.5, hy + 8, 7, 2.2), paint(hair));
+  } else if (age == "baby") {
+    p.fill(Path().circle(33, hy + 5, 3), Col(1, 0.5f, 0.5f, sketch ? 0 : 0.4f));
+    p.fill(Path().circle(52, hy + 5, 3), Col(1, 0.5f, 0.5f, sketch ? 0 : 0.4f));
+  } else if (age == "girl") {
+    p.fill(Path().circle(25, hy - 6, 5), paint(hair));
+    p.fill(Path().circle(60, hy - 6, 5), paint(hair));
+    line(Path().circle(25, hy - 6, 5).circle(60, hy - 6, 5), 1);
+  }
+  if (!sketch) {
+    p.stroke(oval, 6, metalPaint(4, 4, 81, 98, Col::hex("#c9a040")));
+    p.stroke(oval, 1.2, Col::hex("#5a4010"));
+  } else {
+    line(oval, 1.3);
+  }
+}
+
+// The guard's drawing of the five ages, in order, with arrows between.
+void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 400, 90);
+  const char* order[5] = {"baby", "girl", "woman", "man", "old"};
+  Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
+  for (int i = 0; i < 5; ++i) {
+    portrait(p, 6 + i * 82, 4, 64, 78, ThingOptions::parse(std::string("sketch age=") + order[i]));
+    if (i < 4) {
+      double ax = 6 + i * 82 + 66;
+      p.stroke(Path().moveTo(ax, 45).lineTo(ax + 13, 45), 1.6, inkc, 1, Cap::Round);
+      p.fill(Path().polygon({{ax + 15, 45}, {ax + 10, 41}, {ax + 10, 49}}), inkc);
+    }
+  }
+  (void)o;
+}
+
+// ---------------------------------------------------------------- diagrams
+
+// The security door's switch panel as a sketch: four levers, two knobs, the
+// big lever and the battery slot, each drawn in the position the options give
+// ("levers=down,up,down,up knobA=min knobB=max big=b battery=yes").
+void switchPanel(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 200, 200);
+  Col ink(0.12f, 0.14f, 0.2f, 1), red = Col::hex("#b8281e");
+  p.fill(Path().roundRect(4, 4, 192, 192, 8), Col(0.85f, 0.86f, 0.84f, 0.6f));
+  p.stroke(Path().roundRect(4, 4, 192, 192, 8), 2, ink);
+  std::vector<std::string> levers;
+  {
+    std::string v = o.get("levers", "up,up,up,up");
+    size_t s0 = 0;
+    for (size_t k; (k = v.find(',', s0)) != std::string::npos; s0 = k + 1) levers.push_back(v.substr(s0, k - s0));
+    levers.push_back(v.substr(s0));
+  }
+  for (int i = 0; i < 4; ++i) {
+    bool down = i < static_cast<int>(levers.size()) && levers[i] == "down";
+    double cx = 34 + i * 44;
+    p.stroke(Path().roundRect(cx - 10, 16, 20, 60, 4), 1.5, ink);
+    double ky = down ? 64 : 28;
+    p.stroke(Path().moveTo(cx, 46).lineTo(cx, ky), 4, ink, 1, Cap::Round);
+    p.fill(Path().circle(cx, ky, 7), red);
+    p.fill(Path().polygon({{cx - 5, down ? 84.0 : 12.0}, {cx + 5, down ? 84.0 : 12.0}, {cx, down ? 92.0 : 4.0}}), red);
+    TextStyle st{Face::SansBold, 11, ink, Align::Center, 1};
+    drawText(p, st, cx, 94, std::to_string(i + 1));
+  }
+  auto knob = [&](double cx, double cy, bool max, const char* name) {
+    p.stroke(Path().circle(cx, cy, 14), 2, ink);
+    double a = (max ? 45 : -225) * kPi / 180;
+    p.stroke(Path().moveTo(cx, cy).lineTo(cx + 12 * std::cos(a), cy + 12 * std::sin(a)), 3, red, 1, Cap::Round);
+    TextStyle st{Face::SansBold, 9, ink, Align::Center, 1};
+    drawText(p, st, cx - 16, cy + 14, "min");
+    drawText(p, st, cx + 16, cy + 14, "max");
+    TextStyle nt{Face::SansBold, 11, ink, Align::Center, 1};
+    drawText(p, nt, cx, cy - 30, name);
+  };
+  knob(50, 134, o.get("knobA") == "max", "A");
+  knob(150, 134, o.get("knobB") == "max", "B");
+  bool b = o.get("big") == "b";
+  p.stroke(Path().roundRect(66, 158, 68, 30, 5), 1.5, ink);
+  p.stroke(Path().moveTo(100, 182).lineTo(b ? 126 : 74, 166), 5, red, 1, Cap::Round);
+  TextStyle lt{Face::SansBold, 10, ink, Align::Center, 1};
+  drawText(p, lt, 72, 188, "a");
+  drawText(p, lt, 128, 188, "b");
+  if (o.flag("battery")) {
+    p.stroke(Path().roundRect(150, 162, 36, 26, 3), 1.5, ink);
+    p.fill(Path().rect(156, 168, 24, 14), Col::hex("#e3b21a"));
+  }
+}
+
+// A pressure gauge with its green mark; the needle at the angle given
+// ("needle=-17"), degrees clockwise from upright.
+void gauge(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 200, 170);
+  Col ink(0.12f, 0.14f, 0.2f, 1);
+  double cx = 100, cy = 110, r = 80;
+  p.fill(Path().circle(cx, cy, r), Col(0.96f, 0.95f, 0.9f, 0.9f));
+  p.stroke(Path().circle(cx, cy, r), 4, ink);
+  for (int deg = -60; deg <= 60; deg += 10) {
+    double a = (deg - 90) * kPi / 180;
+    double r0 = deg % 30 == 0 ? r - 16 : r - 9;
+    p.stroke(Path().moveTo(cx + r0 * std::cos(a), cy + r0 * std::sin(a)).lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)), 2, ink);
+  }
+  double mark = o.num("mark", -17);
+  double ma = (mark - 90) * kPi / 180;
+  Path band;
+  band.arcTo(cx, cy, r - 6, r - 6, mark - 90 - 3, mark - 90 + 3);
+  p.stroke(band, 10, Col::hex("#2f9a48"));
+  p.fill(Path().circle(cx + (r + 10) * std::cos(ma), cy + (r + 10) * std::sin(ma), 5), Col::hex("#2f9a48"));
+  double red0 = 30 - 90, red1 = 60 - 90;
+  p.stroke(Path().arcTo(cx, cy, r - 6, r - 6, red0, red1), 8, Col::hex("#c8281e"));
+  double na = (o.num("needle", mark) - 90) * kPi / 180;
+  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 12) * std::cos(na), cy + (r - 12) * std::sin(na)), 4, Col::hex("#1a1a1a"), 1, Cap::Round);
+  p.fill(Path().circle(cx, cy, 8), ink);
+  TextStyle st{Face::SansBold, 14, Col::hex("#2f9a48"), Align::Center, 1};
+  drawText(p, st, cx + (r + 10) * std::cos(ma) - 18, cy + (r + 10) * std::sin(ma) - 20, o.get("label", "-17\u00b0"));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- public
@@ -673,7 +874,10 @@ std::string ThingOptions::get(const std::string& k, const std::string& fallback)
 
 double ThingOptions::num(const std::string& k, double fallback) const {
   auto it = kv.find(k);
-  return it == kv.end() ? fallback : std::atof(it->second.c_str());
+  if (it == kv.end()) return fallback;
+  char* end = nullptr;
+  double v = std::strtod(it->second.c_str(), &end);
+  return end && *end == '\0' && end != it->second.c_str() ? v : fallback;
 }
 
 Col ThingOptions::col(const std::string& k, Col fallback) const {
@@ -741,6 +945,10 @@ const std::map<std::string, ThingFn>& things() {
       {"door", door},
       {"diary", diaryBook},
       {"desk", desk},
+      {"switchpanel", switchPanel},
+      {"portrait", portrait},
+      {"ages", ages},
+      {"gauge", gauge},
   };
   return m;
 }

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "engine/audio/audio.h"
-#include "engine/headless/field_probe.h"
+#include "engine/field_probe.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/recording_audio.h"
 

@@ -3,7 +3,7 @@
 // How the headless tools read the game state: the game registers a reader
 // (one field by name) and a lister (every field's name) once its state
 // exists, and the script player's `expect field` and `log` go through them.
-// Plain functions with no SDL in them, so game code may include this.
+// Plain functions with no platform in them, so game code may include this.
 
 #include <functional>
 #include <optional>

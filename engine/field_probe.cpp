@@ -1,4 +1,4 @@
-#include "engine/headless/field_probe.h"
+#include "engine/field_probe.h"
 
 #include <utility>
 

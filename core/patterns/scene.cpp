@@ -1,0 +1,312 @@
+#include "core/patterns/scene.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "core/fields.h"
+#include "core/game_state.h"
+#include "core/inventory/inventario.h"
+#include "core/patterns/backgrounds.h"
+#include "core/patterns/banner.h"
+#include "core/patterns/clue_photo.h"
+#include "core/patterns/door.h"
+#include "core/patterns/items.h"
+#include "core/patterns/keypad.h"
+#include "core/shared.h"
+#include "engine/engine.h"
+#include "engine/particles/particles.h"
+
+namespace patterns {
+
+namespace {
+
+constexpr const char* kBackArrowPicture = "Graficos/Batras.png";
+constexpr const char* kClickFile = "Audio/SBoton.wav";
+
+// The scene that last played on each numbered channel: a scene that goes
+// stops its own channels only while no later scene has taken them over
+// (a reload builds the new scene before the old one goes).
+std::map<int, const Scene*>& channelPlayers() {
+  static std::map<int, const Scene*> players;
+  return players;
+}
+
+bool knownField(const std::string& name) {
+  if (game::savePosition(name) > 0) return true;
+  auto runOnly = game::runOnlyFields();
+  return std::find(runOnly.begin(), runOnly.end(), name) != runOnly.end();
+}
+
+void closeTray() {
+  if (game::hasInventario()) game::inventario().cierremanual();
+}
+
+struct Variant {
+  std::string_view scene;
+  void (*apply)(BackArrowOptions&);
+};
+
+// The back arrow's instance variants. The arrows that a scene hides while it
+// moves on by itself (E15RETRATERAS, E40LEONES, E45EVALOR, E49EGRANDEZA,
+// E51ECORAJE, E54CANDADO) are hidden by the scene: Scene::backArrowNode().
+const std::array<Variant, 12> kVariants{{
+    {"E08EMBLEMAS", [](BackArrowOptions& o) { o.place = Box::centred(240, 255, 58, 58); }},
+    {"E09PANEL", [](BackArrowOptions& o) { o.place = {30, 215, 58, 58}; }},
+    {"E69MAQUINAS", [](BackArrowOptions& o) { o.place = {60, 220, 58, 58}; }},
+    {"E25HABITACIOND", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromLeft; }},
+    {"E28HABITACIONP", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromLeft; }},
+    {"E26HABITACIONI", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromRight; }},
+    {"E27PORRISTAS", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
+    {"E33COORDENADAS", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
+    {"E51ECORAJE", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
+    {"E58PVINOSA", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
+    {"E70ELEVADOR", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
+    {"E67DIARIOC", [](BackArrowOptions& o) { o.ownClick = true; }},
+}};
+
+}  // namespace
+
+BackArrowOptions backArrowVariant(std::string_view scene) {
+  BackArrowOptions options;
+  for (const auto& v : kVariants)
+    if (v.scene == scene) v.apply(options);
+  return options;
+}
+
+// ---- Entering ----
+
+Scene::Scene(std::string name) : sceneName_(std::move(name)) { this->name = sceneName_; }
+
+Scene::~Scene() {
+  // A scene left through the overlay's buttons ran no clean-up of its own:
+  // its channels stop now, unless a later scene has taken them over.
+  auto& players = channelPlayers();
+  for (int channel : cleanedUp_ ? std::vector<int>{} : channels_) {
+    auto it = players.find(channel);
+    if (it != players.end() && it->second != this) continue;
+    if (it != players.end()) players.erase(it);
+    if (eng::hasEngine()) eng::engine().audio().stop(channel);
+  }
+  for (auto it = players.begin(); it != players.end();) {
+    if (it->second == this) it = players.erase(it);
+    else ++it;
+  }
+}
+
+std::shared_ptr<Scene> Scene::enter(std::string name) {
+  if (game::hasInventario()) game::inventario().mostrari();
+  return enterHidingOverlay(std::move(name));
+}
+
+std::shared_ptr<Scene> Scene::enterHidingOverlay(std::string name) {
+  auto scene = std::make_shared<Scene>(name);
+  game::setText("escena", name);
+  std::string visited = visitedField(name);
+  if (!visited.empty() && knownField(visited)) game::set(visited, 1);
+  return scene;
+}
+
+// ---- Pictures and touches ----
+
+eng::Image* Scene::background() { return background(backgroundFile(sceneName_, game::text("idioma"))); }
+
+eng::Image* Scene::background(std::string file) {
+  return picture("fondo", std::move(file), {0, 0, eng::kCanvasWidth, eng::kCanvasHeight});
+}
+
+eng::Image* Scene::picture(std::string name, std::string file, Box box, Look look) {
+  auto* image = addImage(std::move(file), box.w, box.h);
+  image->name = std::move(name);
+  image->placeAt(box.x, box.y);
+  if (look == Look::Transparent) image->alpha = 0;
+  if (look == Look::Hidden) image->visible = false;
+  return image;
+}
+
+eng::Rect* Scene::hotspot(std::string name, Box box, std::function<void()> action) {
+  auto* spot = addHotspot(box.x, box.y, box.w, box.h);
+  spot->name = std::move(name);
+  if (action) spot->onTap(std::move(action));
+  return spot;
+}
+
+eng::Sound Scene::paperSound() {
+  if (!paper_) paper_ = sound("Audio/papel.wav");
+  return paper_;
+}
+
+eng::Rect* Scene::document(std::string spotName, Box box, std::string page) {
+  paperSound();
+  return hotspot(std::move(spotName), box, [this, page = std::move(page)] {
+    play(paper_);
+    eng::engine().scenes().openPopup(page);
+  });
+}
+
+void Scene::onTap(eng::Node* node, std::function<void()> action) {
+  if (node) node->onTap(std::move(action));
+}
+
+void Scene::onTapClaiming(eng::Node* node, std::function<void()> action) {
+  if (node) node->onTapClaim(std::move(action));
+}
+
+void Scene::switchOff(eng::Node* node) {
+  if (node) node->touchable = false;
+}
+
+void Scene::switchOn(eng::Node* node) {
+  if (node) node->touchable = true;
+}
+
+// ---- Leaving ----
+
+bool Scene::live() const {
+  if (leaving_) return false;
+  // Not yet on stage: the build is still running.
+  if (!attached()) return true;
+  return eng::engine().scenes().currentGroup() == this;
+}
+
+void Scene::change(const std::string& target, eng::Transition transition, Tray tray, bool click,
+                   eng::Sound clickSound) {
+  if (!live()) return;
+  exitCleanUp();
+  if (click) eng::engine().audio().play(clickSound ? clickSound : game::SBoton);
+  if (tray == Tray::Closes) closeTray();
+  leaving_ = true;
+  eng::engine().scenes().change(target, transition);
+}
+
+void Scene::leave(const std::string& target, eng::Transition transition) {
+  change(target, transition, Tray::Closes, false, {});
+}
+
+void Scene::go(const std::string& target, eng::Transition transition, Tray tray) {
+  change(target, transition, tray, false, {});
+}
+
+void Scene::reload() {
+  // A reload changes nothing in the tray: only the scene is built again.
+  change(sceneName_, eng::Transition::None, Tray::AsItWas, false, {});
+}
+
+void Scene::reloadAfter(double ms) {
+  eng::engine().after(ms, [this] { reload(); });
+}
+
+void Scene::timedMove(double ms, const std::string& target, eng::Transition transition, Tray tray) {
+  eng::engine().after(ms, [this, target, transition, tray] { go(target, transition, tray); });
+}
+
+eng::Image* Scene::backArrow(const std::string& parent) { return backArrow(parent, backArrowVariant(sceneName_)); }
+
+eng::Image* Scene::backArrow(const std::string& parent, BackArrowOptions options) {
+  auto* arrow = picture("atras", kBackArrowPicture, options.place);
+  eng::Sound click = options.ownClick ? sound(kClickFile) : game::SBoton;
+  arrow->onTap([this, parent, options, click] {
+    if (!live()) return;
+    if (options.before) options.before();
+    change(parent, options.transition, options.tray, true, click);
+  });
+  backArrow_ = arrow;
+  return arrow;
+}
+
+// ---- Exit clean-up ----
+
+void Scene::usesParticles() {
+  particles_ = true;
+  game::Particles().clearAll();
+}
+
+void Scene::ownsChannel(int channel) {
+  if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end()) channels_.push_back(channel);
+}
+
+void Scene::onExit(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
+
+void Scene::exitCleanUp() {
+  cleanedUp_ = true;
+  if (particles_) game::Particles().clearAll();
+  for (int channel : channels_) eng::engine().audio().stop(channel);
+  for (auto& step : exitSteps_) step();
+}
+
+// ---- Sounds ----
+
+eng::Sound Scene::sound(const std::string& file) {
+  return eng::engine().audio().loadSound(file, eng::engine().context());
+}
+
+eng::Sound Scene::stream(const std::string& file) {
+  return eng::engine().audio().loadStream(file, eng::engine().context());
+}
+
+int Scene::play(eng::Sound s, int loops) { return eng::engine().audio().play(s, {.loops = loops}); }
+
+int Scene::playOn(int channel, eng::Sound s, int loops, double volume) {
+  auto& audio = eng::engine().audio();
+  audio.setVolume(channel, volume);
+  channelPlayers()[channel] = this;
+  return audio.play(s, {.channel = channel, .loops = loops});
+}
+
+// ---- Parts ----
+
+template <class T>
+T& Scene::own(std::unique_ptr<T> part) {
+  T& ref = *part;
+  parts_.push_back(std::shared_ptr<T>(std::move(part)));
+  return ref;
+}
+
+Banner& Scene::banner(BannerSpec spec) {
+  banners_.push_back(std::make_unique<Banner>(*this, std::move(spec)));
+  return *banners_.back();
+}
+
+BannerBand& Scene::band(std::string bandName) {
+  auto* rect = addRect(eng::kCanvasWidth, 130, eng::Color{0, 0, 0, 1});
+  rect->name = std::move(bandName);
+  rect->alpha = 0;
+  bands_.push_back(std::make_unique<BannerBand>(rect));
+  return *bands_.back();
+}
+
+PickUp& Scene::pickUp(PickUpSpec spec) { return own(std::make_unique<PickUp>(*this, std::move(spec))); }
+
+ItemUse& Scene::use(UseSpec spec) { return own(std::make_unique<ItemUse>(*this, std::move(spec))); }
+
+Balloon& Scene::balloon(const BalloonSpec& spec) { return own(std::make_unique<Balloon>(*this, spec)); }
+
+CluePhoto& Scene::cluePhoto(std::string field) { return own(std::make_unique<CluePhoto>(*this, std::move(field))); }
+
+Door& Scene::door(DoorSpec spec) { return own(std::make_unique<Door>(*this, std::move(spec))); }
+
+KeypadLock& Scene::keypad(const KeypadLayout& layout) { return own(std::make_unique<KeypadLock>(*this, layout)); }
+
+// ---- One-shot fields and languages ----
+
+bool firstShowing(std::string_view field) {
+  if (game::num(field) != 0) return false;
+  game::set(field, 1);
+  return true;
+}
+
+bool takeSignal(std::string_view field) {
+  if (!game::flag(field)) return false;
+  game::set(field, 0);
+  return true;
+}
+
+const std::string& textInLanguage(const std::string& es, const std::string& en) {
+  return game::text("idioma") == "en" ? en : es;
+}
+
+const std::string& pictureInLanguage(const std::string& es, const std::string& en) {
+  return game::text("idioma") == "es" ? es : en;
+}
+
+}  // namespace patterns

@@ -1,0 +1,21 @@
+#include "frontend/checkpoint.h"
+
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/engine.h"
+#include "engine/services/services.h"
+
+namespace frontend {
+
+bool writeCheckpoint() {
+  auto& engine = eng::engine();
+  std::string error;
+  if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::estado().checkpointLine(),
+                         &error))
+    return true;
+  engine.log(std::string("The checkpoint could not be written: ") + error);
+  return false;
+}
+
+}  // namespace frontend
