@@ -2,6 +2,8 @@
 // the right-hand lion and the gateway to the guard's cabin. No back arrow:
 // nothing leads back toward the title card.
 
+#include <vector>
+
 #include "act1/act1.h"
 #include "core/patterns/patterns.h"
 

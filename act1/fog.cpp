@@ -1,7 +1,5 @@
 #include "act1/fog.h"
 
-#include <vector>
-
 #include "core/patterns/scene.h"
 #include "core/shared.h"
 #include "engine/engine.h"
@@ -20,7 +18,7 @@ eng::ParticleType fogType() {
   fog.speedVariation = 4;
   fog.rotationVariation = 360;
   fog.rotationChange = 30;
-  fog.followEmitterRotation = true;  // the wisps leave along the emitter's direction
+  fog.followEmitterRotation = true;  // each wisp starts turned along the emitter's direction
   fog.startAlpha = 0;
   fog.fadeInSpeed = 0.7;
   fog.fadeOutSpeed = -0.2;
@@ -42,13 +40,10 @@ constexpr double kEmittingMs = 1000;   // a handful of wisps, then none
 void startFog(patterns::Scene& scene, std::initializer_list<FogEmitter> emitters) {
   scene.usesParticles();
   eng::Particles& particles = game::Particles();
-  std::vector<eng::Emitter*> made;
-  for (const FogEmitter& e : emitters)
-    made.push_back(particles.createEmitter(scene, e.name, e.x, e.y, kDirection, false, false));
   particles.defineType("Fog", fogType());
-  auto rate = emitters.begin();
-  for (eng::Emitter* emitter : made) {
-    particles.attach(*emitter, "Fog", {.rate = (rate++)->rate, .duration = kEmittingMs, .delay = 0});
+  for (const FogEmitter& e : emitters) {
+    eng::Emitter* emitter = particles.createEmitter(scene, e.name, e.x, e.y, kDirection, false, false);
+    particles.attach(*emitter, "Fog", {.rate = e.rate, .duration = kEmittingMs, .delay = 0});
     emitter->start();
   }
   particles.setAutoUpdate(true);

@@ -1,6 +1,6 @@
 #include "core/fonts.h"
 
-#include "engine/sdl/fonts.h"
+#include "engine/fonts.h"
 
 namespace game {
 

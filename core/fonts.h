@@ -9,8 +9,9 @@ inline constexpr const char* kTextFace = "texto";
 // The condensed label font: the item labels and the hint pages.
 inline constexpr const char* kLabelFace = "etiquetas";
 
-// The files of the two faces on a Debian system.
-inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The files of the two faces on a Debian system. The text font is condensed
+// too: the longest banner lines (18 points, English) must fit in 480 points.
+inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 inline constexpr const char* kLabelFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 
 // Tells the engine's font registry which file each face is drawn from.

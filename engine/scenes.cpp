@@ -26,6 +26,12 @@ void Scenes::add(const std::string& name, ScreenBuilder build) { registry_[name]
 
 bool Scenes::has(const std::string& name) const { return registry_.count(name) > 0; }
 
+std::vector<std::string> Scenes::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, build] : registry_) out.push_back(name);
+  return out;
+}
+
 void Scenes::change(const std::string& name, Transition transition) {
   ++requests_;
   queue_.push_back({name, transition});

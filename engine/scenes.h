@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/lifetime.h"
 #include "engine/node.h"
@@ -38,6 +39,8 @@ class Scenes {
 
   void add(const std::string& name, ScreenBuilder build);
   bool has(const std::string& name) const;
+  // Every registered name, in order.
+  std::vector<std::string> names() const;
 
   // Asks for a change; it is carried out after the running handler returns,
   // or after the running transition ends. Changing to the screen shown

@@ -45,8 +45,8 @@ constexpr Traduccion kTable[] = {
      "The king's statuette is in the main bedroom (A30); place it in the gap on the drawing room's writing desk "
      "(A12) and a compartment with the red book opens."},
     {"pista4",
-     "Ordena los retratos de la chimenea (A16) por edades; el librero (A15) se abre al pasaje secreto (A17): pon "
-     "el libro azul a la izquierda y el rojo a la derecha.",
+     "Ordena los retratos de la chimenea (A16): bebé, niña, joven, hombre, anciano; el librero (A15) se abre al "
+     "pasaje secreto (A17): pon el libro azul a la izquierda y el rojo a la derecha.",
      "Order the portraits above the fireplace (A16): baby, girl, young woman, man, old man; the bookshelf (A15) "
      "opens into the secret passage (A17): blue book left, red book right."},
     {"pista5",

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/fonts.h"
 #include "engine/node.h"
 
 namespace eng {
@@ -12,8 +13,6 @@ namespace eng {
 // A face nobody registered is drawn with this one.
 inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Registers a face name for a font file; later registrations of a name win.
-void registerFont(const std::string& face, const std::string& path);
 // The file a face is drawn from (the fallback for an unknown face).
 std::string fontPath(const std::string& face);
 // The metrics object backed by SDL_ttf.

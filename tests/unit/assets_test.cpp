@@ -61,9 +61,10 @@ TEST(AssetManifest, EveryEntryParses) {
 TEST(AssetManifest, MalformedEntriesAreReported) {
   const std::string good = "picture Graficos/a.png\n  size 10 10\n  kind icon\n  shows a thing\n";
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"picture Graficos/a.png\n  size 10 10\n  kind icon\n  colour #fff\n  shows x\n  sise 3\n", "unknown property 'sise'"},
       {"  size 10 10\n", "outside an entry"},
       {"image Graficos/a.png\n", "expected picture"},
@@ -80,7 +81,7 @@ TEST(AssetManifest, MalformedEntriesAreReported) {
       {"sound Audio/a.ogg\n  recipe click\n  shows x\n", ".wav or an .mp3"},
       {"music Audio/a.mp3\n  mood intro\n  seconds 30\n  shows x\n", "60 or more"},
       {"section later\n", "unknown section"},
-      {(good + good).c_str(), "made twice"},
+      {good + good, "made twice"},
       {"picture Graficos/a b.png\n", "needs one file name"},
   };
   for (const auto& c : cases) {
@@ -126,15 +127,6 @@ TEST(AssetManifest, CoversTheSixTracksAtAMinuteOrMore) {
 // ---------------------------------------------------------------- the screens
 
 // Every screen the manifest names, as the candidates to build.
-std::vector<std::string> candidateScreens() {
-  std::vector<std::string> out;
-  for (const auto& e : manifest().entries())
-    for (const auto& s : assetgen::words(e.get("screen")))
-      if (s != assetgen::kStartupScreen && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-  out.push_back(demo::kScreenName);
-  return out;
-}
-
 struct Load {
   std::string file;
   std::string where;  // screen / language / state
@@ -161,7 +153,7 @@ class ScreensLoad : public ::testing::Test {
         });
         std::string where = std::string(lang) + "/" + state;
         add(assetgen::listStartup(app, lang), where);
-        for (const auto& s : assetgen::registeredAmong(app.engine(), candidateScreens())) {
+        for (const auto& s : app.engine().scenes().names()) {
           screens_->insert(s);
           if (std::string(state) == "done")
             for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)

@@ -16,6 +16,7 @@
 #include "core/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/engine.h"
+#include "engine/particles/emitter.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/recording_audio.h"
 
@@ -94,6 +95,26 @@ void collect(const eng::Node& root, const eng::Node* skip, std::vector<SceneNode
   out.push_back(s);
 }
 
+// The pictures of live particles under `root`, once each.
+void collectParticles(const eng::Node& root, std::vector<SceneNode>& out) {
+  if (const auto* g = dynamic_cast<const eng::Group*>(&root))
+    for (const auto& child : g->children()) collectParticles(*child, out);
+  const auto* em = dynamic_cast<const eng::Emitter*>(&root);
+  if (!em) return;
+  em->forEachParticle([&](const eng::ParticleSprite& sp) {
+    for (const auto& n : out)
+      if (n.kind == "image" && n.name == "particle" && n.file == sp.file) return;
+    SceneNode s;
+    s.kind = "image";
+    s.name = "particle";
+    s.file = sp.file;
+    s.lw = sp.width;
+    s.lh = sp.height;
+    s.shown = true;
+    out.push_back(s);
+  });
+}
+
 void addSounds(eng::HeadlessApp& app, size_t consoleFrom, std::vector<std::string>& sounds) {
   for (const auto& call : app.audio().calls()) {
     std::string f = stripLoad(call);
@@ -133,6 +154,10 @@ ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const
   app.frame();
   app.frame();
   if (eng::Group* g = e.scenes().currentGroup()) collect(*g, nullptr, l.nodes);
+  // A second of the screen running brings out its particles, whose pictures
+  // are no display objects of their own.
+  app.wait(1000);
+  if (eng::Group* g = e.scenes().currentGroup()) collectParticles(*g, l.nodes);
   addSounds(app, consoleFrom, l.sounds);
   return l;
 }

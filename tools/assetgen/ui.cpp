@@ -298,9 +298,9 @@ void logo(DrawContext& c) {
   auto ls = c.lines();
   std::string name = ls.size() > 0 ? ls[0] : "";
   std::string sub = ls.size() > 1 ? ls[1] : "";
-  TextStyle st{Face::SerifBold, h * 0.42, gold(), Align::Center, 1};
+  TextStyle st{Face::SerifBold, h * (sub.empty() ? 0.5 : 0.42), gold(), Align::Center, 1};
   st.size = fitSize(st, name, w * 0.92, 10);
-  double y = h * 0.12;
+  double y = h * 0.06;
   TextStyle sh = st;
   sh.col = Col(0, 0, 0, 0.9f);
   p.layer([&](Painter& q) { drawText(q, sh, w / 2, y + 2, name); }, [&](Canvas& cv) { cv.blur(3 * p.scale()); });
