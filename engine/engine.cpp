@@ -52,10 +52,8 @@ void Engine::invoke(const LifetimeRef& owner, const std::function<void()>& fn) {
   fn();
   --invokeDepth_;
   context_ = saved;
-  if (invokeDepth_ == 0) processPendingSafely();
+  if (invokeDepth_ == 0) scenes_->processPending();
 }
-
-void Engine::processPendingSafely() { scenes_->processPending(); }
 
 void Engine::dropOwned(const Lifetime* owner) {
   timers_.dropOwnedBy(owner);

@@ -95,8 +95,6 @@ class Engine {
   std::vector<std::weak_ptr<Node>> hitList(Vec2 point) const;
 
  private:
-  void processPendingSafely();
-
   std::shared_ptr<Group> root_;
   Group* content_ = nullptr;
   Group* top_ = nullptr;
