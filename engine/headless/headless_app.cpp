@@ -43,17 +43,6 @@ int framesFor(double ms) {
 
 }  // namespace
 
-std::vector<std::string> defaultAssetRoots() {
-  std::vector<std::string> roots;
-  if (const char* pack = std::getenv("MANOR_ASSET_PACK"); pack && *pack) roots.emplace_back(pack);
-  // SDL finds the executable's folder without being initialised.
-  if (char* base = SDL_GetBasePath()) {
-    roots.push_back(std::string(base) + "assets");
-    SDL_free(base);
-  }
-  return roots;
-}
-
 HeadlessApp::HeadlessApp(HeadlessOptions options, GameStart start)
     : options_(std::move(options)), start_(std::move(start)), links_(std::make_shared<Links>()) {
   if (options_.saveDir.empty()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/sdl/asset_roots.h"
 
 namespace eng {
 
@@ -26,10 +27,6 @@ struct HeadlessOptions {
   double scale = 2;                     // content scale
   std::vector<std::string> assetRoots;  // "" entries are skipped
 };
-
-// The asset folders the tools use: the folder named by MANOR_ASSET_PACK (when
-// set), then the "assets" folder next to the running executable.
-std::vector<std::string> defaultAssetRoots();
 
 using GameStart = std::function<void(Engine&)>;
 

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/screen_fit.h"
+#include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer_device.h"
 #include "engine/sdl/renderer.h"
@@ -94,22 +95,6 @@ ScreenFit measure(SDL_Window* window, SDL_Renderer* renderer) {
   fit.offsetX = box.offsetX;
   fit.offsetY = box.offsetY;
   return fit;
-}
-
-std::vector<std::string> assetRoots() {
-  std::vector<std::string> roots;
-  // A player's own pack is searched before the game's files.
-  if (const char* pack = std::getenv("MANOR_ASSET_PACK"); pack && *pack) roots.emplace_back(pack);
-  if (char* base = SDL_GetBasePath()) {
-    std::string folder = base;
-    SDL_free(base);
-    roots.push_back(folder + "assets");
-    // Run from a build folder inside the source tree, the files lie one level up.
-    roots.push_back(folder + "../assets");
-  } else {
-    roots.emplace_back("assets");
-  }
-  return roots;
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
@@ -215,7 +200,7 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
     EngineParts parts;
     parts.audioDevice = std::make_unique<MixerDevice>();
     parts.services = std::make_unique<SdlServices>();
-    parts.assetRoots = assetRoots();
+    parts.assetRoots = defaultAssetRoots();
     if (app.fit.scale > 0) parts.contentScale = app.fit.scale;
     auto engine = std::make_unique<Engine>(std::move(parts));
     useTtfMetrics();
