@@ -16,11 +16,10 @@ std::shared_ptr<eng::Group> E01PORTONES() {
   Scene* s = scene.get();
   s->background();
 
-  // Each remark is shown and hidden as a whole, up at once; a new one
-  // clears the one that is up.
+  // Each remark is shown and hidden as a whole, up at once, with no guard.
   auto remark = [s](const char* name, std::vector<BannerLine> lines, double hold) -> Banner& {
     return s->banner({.name = name, .kind = BannerKind::Remark, .lines = std::move(lines), .holdMs = hold,
-                      .fadeInMs = 0, .clearsOthers = true, .form = BannerForm::Whole});
+                      .fadeInMs = 0, .clearsOthers = false, .form = BannerForm::Whole});
   };
   Banner& house = remark("house",
                          {{"La Mansion Brisquel... Aqui es, dicen que es", "The Brisquel Manor... Here it is , it's said"},
@@ -32,10 +31,21 @@ std::shared_ptr<eng::Group> E01PORTONES() {
       "visitors", {{"Parece que no les agrada mucho recibir visitas", "Looks like visitors are not welcome in this place"}},
       3000);
 
-  s->hotspot("house", {111, 0, 258, 76}, [&house] { house.show(); });
-  s->hotspot("lion-left", {0, 76, 97, 91}, [&lions] { lions.show(); });
-  s->hotspot("visitors-left", {0, 168, 93, 88}, [&visitors] { visitors.show(); });
-  s->hotspot("visitors-right", {395, 160, 85, 59}, [&visitors] { visitors.show(); });
+  // Showing one clears only the first other that is not fully transparent,
+  // in the order house, lions, visitors; a second one still up (written back
+  // by its running fade-out) stays.
+  auto show = [&house, &lions, &visitors](Banner& shown) {
+    for (Banner* other : {&house, &lions, &visitors})
+      if (other != &shown && !other->bandDown()) {
+        other->clear();
+        break;
+      }
+    shown.show();
+  };
+  s->hotspot("house", {111, 0, 258, 76}, [show, &house] { show(house); });
+  s->hotspot("lion-left", {0, 76, 97, 91}, [show, &lions] { show(lions); });
+  s->hotspot("visitors-left", {0, 168, 93, 88}, [show, &visitors] { show(visitors); });
+  s->hotspot("visitors-right", {395, 160, 85, 59}, [show, &visitors] { show(visitors); });
   s->hotspot("lion-right", {384, 76, 97, 84}, [s] { s->leave("E00LEON"); });
   s->hotspot("gateway", {97, 76, 287, 244}, [s] { s->leave("E02CASETA"); });
   return scene;

@@ -28,9 +28,17 @@ void Tweens::add(Node* node, TweenTo to, TweenOptions options, double now, Lifet
   t.to = to;
   t.startAt = now + std::max(0.0, options.delay);
   t.options = std::move(options);
+  t.owned = owner != nullptr;
   t.owner = owner;
   tweens_.push_back(std::move(t));
 }
+
+namespace {
+
+// Still waiting out a delay it was given: a timed move that has not begun.
+bool waitingOutDelay(double delay, bool started) { return delay > 0 && !started; }
+
+}  // namespace
 
 void Tweens::step(double now, const Invoker& invoke) {
   // Index loop: callbacks may add tweens, which then take their first step now.
@@ -43,13 +51,22 @@ void Tweens::step(double now, const Invoker& invoke) {
     }
     if (now < tweens_[i].startAt) continue;
     if (!tweens_[i].started) {
+      if (tweens_[i].owned && !isAlive(tweens_[i].owner) &&
+          waitingOutDelay(tweens_[i].options.delay, false)) {
+        tweens_[i].done = true;  // its screen went during the delay
+        continue;
+      }
       tweens_[i].started = true;
       for (Field f : kFields)
         if (tweens_[i].to.*f) tweens_[i].from.*f = property(*node, f);
       if (tweens_[i].options.onStart && isAlive(tweens_[i].owner)) {
         auto fn = tweens_[i].options.onStart;
+        // Let go of the object while the callback runs, so that removing it
+        // there frees it and this tween stops without its completion.
+        node.reset();
         invoke(tweens_[i].owner.lock(), fn);
-        if (tweens_[i].node.expired()) {
+        node = tweens_[i].node.lock();
+        if (!node) {
           tweens_[i].done = true;
           continue;
         }
@@ -81,6 +98,7 @@ void Tweens::dropCallbacksOf(const Lifetime* owner) {
     if (!o || o.get() == owner) {
       t.options.onStart = nullptr;
       t.options.onComplete = nullptr;
+      if (t.owned && waitingOutDelay(t.options.delay, t.started)) t.done = true;
     }
   }
 }

@@ -34,9 +34,11 @@ class Tweens {
  public:
   // Linear easing. Several tweens may drive one property; they step in
   // creation order, so the latest writes last. The last step sets the target
-  // exactly. A tween whose object is gone stops without its completion, and a
-  // tween made by a screen that has gone keeps moving its object but drops its
-  // callbacks.
+  // exactly. A tween whose object is gone stops without its completion. A
+  // tween made by a screen that has gone drops its callbacks; one that was
+  // under way (or had no delay) still moves its object to the end, one still
+  // waiting out its delay never starts: a timed move does not outlive its
+  // screen.
   void add(Node* node, TweenTo to, TweenOptions options, double now, LifetimeRef owner);
   void step(double now, const Invoker& invoke);
   void dropCallbacksOf(const Lifetime* owner);
@@ -51,6 +53,7 @@ class Tweens {
     double startAt = 0;
     bool started = false;
     bool done = false;
+    bool owned = false;  // made on behalf of a screen or stage layer
     LifetimeWeak owner;
   };
   std::vector<Tween> tweens_;

@@ -63,11 +63,13 @@ void Engine::dropOwned(const Lifetime* owner) {
 
 void Engine::advance(double ms) {
   now_ += ms;
+  // The audio clock moves first, so that a sound or fade started by this
+  // frame's callbacks counts from this frame's time, not the last one's.
+  audio_->step(now_);
   Invoker invoker = [this](const LifetimeRef& owner, const std::function<void()>& fn) { invoke(owner, fn); };
   timers_.step(now_, invoker);
   tweens_.step(now_, invoker);
   particles_->step(now_);
-  audio_->step(now_);
   scenes_->step(now_);
 }
 

@@ -58,8 +58,8 @@ class Engine {
 
   // ---- Time ----
   double now() const { return now_; }
-  // One frame: the clock moves on by `ms`, then due timers, tweens, frame
-  // callbacks, particles, audio fades and screen transitions run.
+  // One frame: the clock moves on by `ms`, then audio fades, due timers,
+  // frame callbacks, tweens, particles and screen transitions run.
   void advance(double ms);
 
   // ---- Animation, owned by the current context ----

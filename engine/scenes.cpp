@@ -34,6 +34,12 @@ std::vector<std::string> Scenes::names() const {
 
 void Scenes::change(const std::string& name, Transition transition) {
   ++requests_;
+  // Refused at once, so that no unregistered name is ever reported as the
+  // screen being changed to.
+  if (!has(name)) {
+    engine_.log("unknown screen " + name);
+    return;
+  }
   queue_.push_back({name, transition});
 }
 

@@ -111,8 +111,10 @@ std::shared_ptr<eng::Group> labDoorScreen(const LabDoor& door) {
   // Both bands below both lines, all above the keys.
   BannerBand& failureBand = s->band("fallo band");
   BannerBand& findBand = s->band("acceso band");
+  // A wrong code leaves a find banner that is still up alone.
   Banner& failure = s->banner({.name = "fallo",
                                .lines = {{door.failureEs, door.failureEn}},
+                               .clearsOthers = false,
                                .band = &failureBand});
   Banner& find = s->banner({.name = "acceso", .lines = {{"Acceso Concedido", "Access Granted"}}, .band = &findBand});
   Banner* failureBanner = &failure;

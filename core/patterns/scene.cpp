@@ -67,6 +67,15 @@ const std::array<Variant, 12> kVariants{{
 
 }  // namespace
 
+BannerRules bannerRulesFor(std::string_view scene) {
+  // Scene names are "E" and a two-digit number; the later acts begin at 37.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (scene.size() < 3 || scene[0] != 'E' || !digit(scene[1]) || !digit(scene[2])) return {};
+  int number = (scene[1] - '0') * 10 + (scene[2] - '0');
+  if (number < 37) return {};
+  return {.remarksGuarded = true, .clearOthers = true};
+}
+
 BackArrowOptions backArrowVariant(std::string_view scene) {
   BackArrowOptions options;
   for (const auto& v : kVariants)
@@ -76,7 +85,9 @@ BackArrowOptions backArrowVariant(std::string_view scene) {
 
 // ---- Entering ----
 
-Scene::Scene(std::string name) : sceneName_(std::move(name)) { this->name = sceneName_; }
+Scene::Scene(std::string name) : sceneName_(std::move(name)), rules_(bannerRulesFor(sceneName_)) {
+  this->name = sceneName_;
+}
 
 Scene::~Scene() {
   // A scene left through the overlay's buttons ran no clean-up of its own:
@@ -96,10 +107,16 @@ Scene::~Scene() {
 
 std::shared_ptr<Scene> Scene::enter(std::string name) {
   if (game::hasInventario()) game::inventario().mostrari();
-  return enterHidingOverlay(std::move(name));
+  return record(std::move(name));
 }
 
 std::shared_ptr<Scene> Scene::enterHidingOverlay(std::string name) {
+  auto scene = record(std::move(name));
+  if (game::hasInventario()) game::inventario().esconderi();
+  return scene;
+}
+
+std::shared_ptr<Scene> Scene::record(std::string name) {
   auto scene = std::make_shared<Scene>(name);
   game::setText("escena", name);
   std::string visited = visitedField(name);

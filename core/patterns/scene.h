@@ -71,11 +71,16 @@ struct BackArrowOptions {
 BackArrowOptions backArrowVariant(std::string_view scene);
 
 // Values that differ between the game's acts: in the later acts every
-// remark is guarded by its band and every banner clears the others.
+// remark is guarded by its band and every banner clears the others, unless
+// the banner says otherwise (`BannerSpec::guard`, `BannerSpec::clearsOthers`).
 struct BannerRules {
   bool remarksGuarded = false;
   bool clearOthers = false;
 };
+
+// The rules a scene starts with: the later acts' for the scenes from the
+// birds' corner on (E37 and up, endings included), the manor's for the rest.
+BannerRules bannerRulesFor(std::string_view scene);
 
 class Scene : public eng::Group {
  public:
@@ -83,8 +88,8 @@ class Scene : public eng::Group {
   // the scene group, sets `escena` to `name` and the visited field (name +
   // "V") to 1 where the scene has one.
   static std::shared_ptr<Scene> enter(std::string name);
-  // The same for a screen that records itself but keeps the overlay hidden
-  // (the ending pages).
+  // The same for a screen that records itself but hides the overlay (the
+  // ending pages): `escena` first, then `esconderi`.
   static std::shared_ptr<Scene> enterHidingOverlay(std::string name);
 
   explicit Scene(std::string name);
@@ -168,6 +173,7 @@ class Scene : public eng::Group {
   // A band made on its own, for banners that share one band or whose bands
   // lie below all their lines.
   BannerBand& band(std::string name = "band");
+  // The rules start as `bannerRulesFor(sceneName())`.
   void setBannerRules(BannerRules rules) { rules_ = rules; }
   const BannerRules& bannerRules() const { return rules_; }
   const std::vector<std::unique_ptr<Banner>>& banners() const { return banners_; }
@@ -193,6 +199,8 @@ class Scene : public eng::Group {
   }
 
  private:
+  // The entry routine's step 3: `escena` and the visited field.
+  static std::shared_ptr<Scene> record(std::string name);
   void change(const std::string& target, eng::Transition transition, Tray tray, bool click, eng::Sound clickSound);
   template <class T>
   T& own(std::unique_ptr<T> part);

@@ -45,10 +45,10 @@ constexpr Traduccion kTable[] = {
      "The king's statuette is in the main bedroom (A30); place it in the gap on the drawing room's writing desk "
      "(A12) and a compartment with the red book opens."},
     {"pista4",
-     "Ordena los retratos de la chimenea (A16): bebé, niña, joven, hombre, anciano; el librero (A15) se abre al "
-     "pasaje secreto (A17): pon el libro azul a la izquierda y el rojo a la derecha.",
-     "Order the portraits above the fireplace (A16): baby, girl, young woman, man, old man; the bookshelf (A15) "
-     "opens into the secret passage (A17): blue book left, red book right."},
+     "Ordena los retratos sobre la chimenea (A16) y el librero (A15) abrirá el pasaje secreto (A17): el libro azul "
+     "va a la izquierda y el rojo a la derecha, y aparece la vieja computadora.",
+     "Order the portraits above the fireplace (A16): baby, girl, young woman, man, old man; in the passage (A17) "
+     "behind the bookshelf (A15), blue book left, red right, reveal the old computer."},
     {"pista5",
      "Ya con línea, marca 716293740 en el teléfono (A13), toma el microchip del cuadro (A11), ponlo en la "
      "computadora (A18) y usa su terminal para abrir la puerta de acero (A25).",
@@ -108,7 +108,7 @@ constexpr Traduccion kTable[] = {
      "Courage (B15); each base holds a medallion and an arrow."},
     {"pista17",
      "Pon los medallones en los leones de la fuente (B4): el del Coraje a la izquierda, el del Valor en el centro "
-     "y el de la Grandeza a la derecha.",
+     "y el de la Grandeza a la derecha; entonces aparecerá una caja fuerte oculta.",
      "Place the medallions on the fountain's lions (B4): Courage on the left, Bravery in the middle and Greatness "
      "on the right, and a hidden safe appears."},
     {"pista18",

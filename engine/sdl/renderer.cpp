@@ -548,7 +548,9 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
     m.view = engine.scenes().view().get();
     m.transition = engine.scenes().transitionView();
     Affine letterbox{m.box.scale, 0, 0, m.box.scale, m.box.offsetX, m.box.offsetY};
-    m.drawNode(engine.root(), letterbox, 1);
+    // Nothing outside the canvas is drawn: the bars around it stay black,
+    // whatever lies there (the side bands, the closed inventory tray).
+    if (m.narrowClip(m.canvasPixels())) m.drawNode(engine.root(), letterbox, 1);
     m.clip.reset();
     m.painter->setClip(nullptr);
   }

@@ -109,6 +109,20 @@ TEST_F(Act1, GateVisitorsRemarkShownTwiceFadesAtTheFirstTouchsTime) {
   EXPECT_DOUBLE_EQ(up("visitors"), 0);
 }
 
+TEST_F(Act1, GateRemarkClearsOnlyTheFirstOtherRemarkThatShows) {
+  enter("E01PORTONES");
+  double house = touch(240, 30);
+  at(house, 4600);  // the house's fade-out is under way
+  tap(40, 120);     // the lions: the house goes at once, but its running fade writes it back
+  ASSERT_DOUBLE_EQ(up("lions"), 1);
+  ASSERT_GT(up("house"), 0);
+  // Two remarks show: the visitors' clears the first of them (the house) and
+  // leaves the lions up.
+  tap(40, 200);
+  EXPECT_DOUBLE_EQ(up("visitors"), 1);
+  EXPECT_DOUBLE_EQ(up("lions"), 1);
+}
+
 // ---------------------------------------------------------------- the lion
 
 TEST_F(Act1, LionKeyTakenWhileTheArrivalRemarkIsUp) {

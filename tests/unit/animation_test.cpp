@@ -69,13 +69,28 @@ TEST_F(Animation, StartAndCompletionCallbacksRunOnceInOrder) {
 }
 
 TEST_F(Animation, ATweenWhoseObjectIsGoneStopsWithoutItsCompletion) {
-  bool done = false;
-  e->tween(box, {.x = 10}, {.time = 100, .onComplete = [&] { done = true; }});
-  run(50);
-  box->removeSelf();
-  run(200);
-  EXPECT_FALSE(done);
-  EXPECT_EQ(e->tweenCount(), 0u);
+  struct Case {
+    const char* what;
+    double time;
+    bool removeAtStart;  // removed by the tween's own start callback, else half-way
+  } cases[] = {
+      {"removed half-way", 100, false},
+      {"removed by its start callback", 100, true},
+      {"removed by the start callback of a zero-time tween", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rect* r = e->content().addRect(10, 10, Color{});
+    bool done = false;
+    TweenOptions o{.time = c.time, .onComplete = [&] { done = true; }};
+    if (c.removeAtStart) o.onStart = [r] { r->removeSelf(); };
+    e->tween(r, {.x = 10}, std::move(o));
+    run(50);
+    if (!c.removeAtStart) r->removeSelf();
+    run(200);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(e->tweenCount(), 0u);
+  }
 }
 
 TEST_F(Animation, TimersFireOnceInDueOrderAndCanBeCancelled) {

@@ -14,8 +14,10 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/engine.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/sdl/mixer_device.h"
+#include "tests/unit/engine_fixture.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -241,6 +243,26 @@ TEST_F(AudioTest, FadeOutStopsTheChannelThenRestoresItsVolume) {
   audio->setMasterVolume(1);
   audio->play(steam, {.channel = 8});
   EXPECT_EQ(lastCall(), "play 8 Audio/blip.wav loops=0 vol=0.8");
+}
+
+TEST_F(AudioTest, AFadeStartedByATimerCountsFromThatFrame) {
+  EngineParts parts;
+  auto device = std::make_unique<RecordingAudio>();
+  RecordingAudio* played = device.get();
+  parts.audioDevice = std::move(device);
+  parts.services = std::make_unique<testing_support::FakeServices>();
+  parts.assetRoots = {dir.string()};
+  parts.echoConsole = false;
+  Engine e(std::move(parts));
+  int ch = e.audio().play(e.audio().loadSound("Audio/blip.wav", e.context()), {.loops = kLoopForever});
+  e.after(100, [&] { e.audio().fadeOut(ch, 500); });
+  auto runTo = [&](double t) { while (e.now() < t - 1e-9) e.advance(10); };
+  runTo(350);
+  EXPECT_NEAR(played->volume(ch), 0.5, 1e-9);  // half-way through the fade
+  runTo(590);
+  EXPECT_TRUE(e.audio().isPlaying(ch));
+  runTo(600);
+  EXPECT_FALSE(e.audio().isPlaying(ch));
 }
 
 TEST_F(AudioTest, FadeInRisesFromSilenceToTheChannelVolume) {

@@ -13,6 +13,8 @@
 #include "core/explode.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/music.h"
+#include "core/reset.h"
 #include "core/shared.h"
 #include "documents/document_page.h"
 #include "documents/document_table.h"
@@ -364,6 +366,21 @@ TEST(ActCards, FinalActCardOnEveryRideKeepsItsTrackPlayingAndRewritesTheCheckpoi
   auto fields = game::explode(", ", readFile(g.saveDir() + "/datos.txt"));
   ASSERT_TRUE(fields);
   EXPECT_EQ((*fields)[game::savePosition("cajaabierta") - 1], "1");
+}
+
+TEST(ActCards, NewGameAfterAnEndingKeepsTheEndingsTrackOnAtTheResetMusicVolume) {
+  GameApp g;
+  g.launch();
+  game::set("vmusica", 0.2);
+  game::cambiarmusica(game::kMusicEnding);
+  ASSERT_DOUBLE_EQ(g.engine().audio().volume(21), 0.2);
+  // The ending's restart: the reset brings the music volume back to 0.6.
+  game::reiniciarestado();
+  g.audio().clearCalls();
+  show(g, "E01PORTONESI", 100);
+  EXPECT_EQ(plays(g, "Audio/musica.mp3"), 0);
+  EXPECT_EQ(g.engine().audio().playingFile(21), "Audio/musica.mp3");
+  EXPECT_DOUBLE_EQ(g.engine().audio().volume(21), 0.6);
 }
 
 TEST(ActCards, CardWhoseSceneIsNotBuiltStaysUpAndAnUnwritableCheckpointIsNoStop) {

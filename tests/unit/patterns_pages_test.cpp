@@ -330,6 +330,22 @@ TEST_F(LabDoors, WrongCodeShowsTheFailureBannerRightCodeMovesOnAfterTwoSeconds) 
   EXPECT_EQ(dynamic_cast<eng::Image*>(find("digito 1"))->file, "Graficos/e21n0.png");
 }
 
+TEST_F(LabDoors, AWrongCodeLeavesAFindBannerThatIsStillUpAlone) {
+  const auto& door = patterns::kLab4Door;
+  enter(door.scene);
+  keys(door, "7394");
+  wait(300);
+  auto* findLine = find("acceso line 1");
+  ASSERT_NE(findLine, nullptr);
+  ASSERT_DOUBLE_EQ(findLine->alpha, 1);
+  tap(door.layout->clear.centreX(), door.layout->clear.centreY());
+  keys(door, "1");
+  EXPECT_EQ(plays("Audio/wrong.wav"), 1);
+  wait(250);
+  EXPECT_DOUBLE_EQ(findLine->alpha, 1);
+  EXPECT_DOUBLE_EQ(find("fallo line 1")->alpha, 1);
+}
+
 TEST_F(LabDoors, BackArrowReturnsToTheRoomBeforeTheDoor) {
   enter(patterns::kLab4Door.scene);
   tap(59, 229);

@@ -78,6 +78,34 @@ TEST(SceneBackArrow, VariantsByScene) {
   EXPECT_TRUE(patterns::backArrowVariant("E67DIARIOC").ownClick);
 }
 
+TEST(SceneBannerRules, LaterActsGuardRemarksAndClearOtherBannersFromTheBirdsCornerOn) {
+  struct Case {
+    const char* scene;
+    bool later;
+  } cases[] = {
+      {"E03INTCASETA", false}, {"E36MAPA", false},     {"E000INDICE", false},  {"EBANNERS", false},
+      {"E37PAJAROS", true},    {"E67CONSERJE", true},  {"E76LAB2A", true},     {"E81EPILOGOB3", true},
+  };
+  for (const auto& c : cases) {
+    auto rules = patterns::bannerRulesFor(c.scene);
+    EXPECT_EQ(rules.remarksGuarded, c.later) << c.scene;
+    EXPECT_EQ(rules.clearOthers, c.later) << c.scene;
+    // A scene starts with its act's rules, without asking for them.
+    auto scene = std::make_shared<Scene>(c.scene);
+    EXPECT_EQ(scene->bannerRules().remarksGuarded, c.later) << c.scene;
+  }
+}
+
+TEST_F(SceneFrame, AnEndingPageRecordsItselfAndHidesTheOverlay) {
+  game::addScreen(g.engine(), "E81EPILOGOA2", game::Records::Itself,
+                  [] { return Scene::enterHidingOverlay("E81EPILOGOA2"); });
+  g.inv().mostrari();
+  enter("E81EPILOGOA2");
+  EXPECT_EQ(game::text("escena"), "E81EPILOGOA2");
+  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(game::estado().has("E81EPILOGOA2V"));
+}
+
 TEST_F(SceneFrame, EntryRecordsTheSceneShowsTheOverlayAndDrawsTheBackground) {
   game::set("E03INTCASETAV", 0);
   g.inv().esconderi();

@@ -292,7 +292,7 @@ TEST_P(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
     EXPECT_TRUE(near(frame.atCanvas(c.p), c.c)) << c.p.x << "," << c.p.y << " " << str(frame.atCanvas(c.p));
 }
 
-TEST_P(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
+TEST_P(Render, NothingIsDrawnOutsideTheCanvas) {
   e->content().insert(e->scenes().view());
   e->scenes().add("S", [] {
     auto g = Group::create();
@@ -301,18 +301,23 @@ TEST_P(Render, ScreensStayInsideTheCanvasWhileStageObjectsMayLieOutside) {
   });
   e->scenes().change("S", Transition::None);
   e->advance(16);
-  e->content().addRect(50, 50, Color{0, 0, 1, 1})->placeAt(-60, 100);  // a band-like stage object
+  // Stage objects that reach into the bars (a side band, a closed tray below).
+  e->content().addRect(100, 50, Color{0, 0, 1, 1})->placeAt(-60, 100);
+  e->content().addRect(100, 60, Color{0, 0, 1, 1})->placeAt(200, 300);
   Frame wide = makeFrame(1280, 640);  // canvas at x 160..1120
   wide.draw(*e);
   EXPECT_TRUE(near(wide.at(161, 1), kRed));
   EXPECT_TRUE(near(wide.at(1119, 639), kRed));
   EXPECT_TRUE(isBlack(wide.at(150, 20)));   // left bar
   EXPECT_TRUE(isBlack(wide.at(1130, 20)));  // right bar
-  EXPECT_TRUE(near(wide.at(160 - 100, 250), kBlue));
+  EXPECT_TRUE(isBlack(wide.at(160 - 100, 250)));
+  EXPECT_TRUE(near(wide.at(160 + 60, 250), kBlue));  // its part inside the canvas
   Frame tall = makeFrame(960, 800);  // canvas at y 0..640
   tall.draw(*e);
-  EXPECT_TRUE(near(tall.at(480, 639), kRed));
+  EXPECT_TRUE(near(tall.at(480, 639), kBlue));
+  EXPECT_TRUE(near(tall.at(300, 639), kRed));
   EXPECT_TRUE(isBlack(tall.at(480, 641)));  // the bar below
+  EXPECT_TRUE(isBlack(tall.at(300, 641)));
 }
 
 TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/headless/recording_audio.h"
 #include "tests/unit/engine_fixture.h"
 
 using namespace eng;
@@ -93,6 +99,14 @@ TEST_F(Screens, AnUnknownScreenIsLoggedAndTheCurrentOneStays) {
   e->advance(16);
   EXPECT_EQ(e->scenes().currentName(), "A");
   EXPECT_EQ(e->consoleLines().back(), "unknown screen NOWHERE");
+  // Asked for during a transition, it never passes for the screen being changed to.
+  e->scenes().change("B", Transition::Fade);
+  e->advance(16);
+  e->scenes().change("ELSEWHERE", Transition::None);
+  EXPECT_EQ(e->scenes().currentName(), "B");
+  run(transitionMs(Transition::Fade) + 50);
+  EXPECT_EQ(e->scenes().currentName(), "B");
+  EXPECT_EQ(e->consoleLines().back(), "unknown screen ELSEWHERE");
 }
 
 TEST_F(Screens, TouchesDuringATransitionAreIgnored) {
@@ -129,8 +143,13 @@ TEST_F(Screens, NothingAScreenMadeActsAfterTheScreenIsGone) {
     e->after(500, [r, &fired] { r->x = 5; ++fired; });
     e->everyFrame([r, counter, &fired](double) { r->y += 1; ++*counter; if (*counter > 100) ++fired; });
     Rect* outside = e->content().addRect(5, 5, Color{});  // a stage object tweened by the screen
+    outside->name = "moved now";
     e->tween(outside, {.x = 50}, {.time = 800, .onComplete = [r, &fired] { r->alpha = 0; ++fired; }});
     e->tween(r, {.x = 100}, {.time = 800, .onComplete = [&fired] { ++fired; }});
+    // A timed move of a stage object, still waiting when the screen goes.
+    Rect* later = e->content().addRect(5, 5, Color{});
+    later->name = "moved later";
+    e->tween(later, {.x = 70}, {.time = 100, .delay = 300});
     return g;
   });
   e->scenes().change("BUSY", Transition::None);
@@ -140,8 +159,97 @@ TEST_F(Screens, NothingAScreenMadeActsAfterTheScreenIsGone) {
   run(2000);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(e->timerCount(), 0u);
-  // The stage object's own move still ends where it was going.
-  EXPECT_EQ(e->content().children().back()->x, 50);
+  // The stage object's move under way still ends where it was going; the
+  // one still waiting out its delay never starts.
+  const auto& stage = e->content().children();
+  auto named = [&](const std::string& name) {
+    auto it = std::find_if(stage.begin(), stage.end(), [&](const NodePtr& n) { return n->name == name; });
+    return it == stage.end() ? nullptr : it->get();
+  };
+  ASSERT_NE(named("moved later"), nullptr);
+  EXPECT_EQ(named("moved later")->x, 0);
+  ASSERT_NE(named("moved now"), nullptr);
+  EXPECT_EQ(named("moved now")->x, 50);
+}
+
+// 8 kHz mono 16-bit silence of `ms` milliseconds.
+void writeWav(const std::filesystem::path& path, int ms) {
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i))); };
+  auto u16 = [&](std::uint16_t v) { out.put(char(v)); out.put(char(v >> 8)); };
+  std::uint32_t bytes = 16 * ms;
+  out.write("RIFF", 4), u32(36 + bytes), out.write("WAVE", 4);
+  out.write("fmt ", 4), u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
+  out.write("data", 4), u32(bytes);
+  for (std::uint32_t i = 0; i < bytes; ++i) out.put(0);
+}
+
+// The player leaves a screen while its sounds play and its timer, tween and
+// frame callback are pending, all pointing at the screen's objects and
+// sounds. Run under AddressSanitizer, this shows that no callback reaches
+// freed memory; the recorder shows that no buffer goes while it still plays.
+TEST(ScreensWithSound, LeavingAScreenWithEverythingPendingTouchesNothingFreed) {
+  char tmpl[] = "/tmp/scenes-test-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::filesystem::path dir = tmpl;
+  std::filesystem::create_directories(dir / "Audio");
+  writeWav(dir / "Audio/door.wav", 100);
+  std::ofstream(dir / "Audio/hum.mp3") << "ID3";
+  {
+    EngineParts parts;
+    auto device = std::make_unique<RecordingAudio>();
+    RecordingAudio* rec = device.get();
+    parts.audioDevice = std::move(device);
+    parts.services = std::make_unique<testing_support::FakeServices>();
+    parts.assetRoots = {dir.string()};
+    parts.echoConsole = false;
+    Engine e(std::move(parts));
+    e.content().insert(e.scenes().view());
+    int fired = 0, frames = 0;
+    e.scenes().add("NOISY", [&] {
+      auto g = Group::create();
+      Rect* r = g->addRect(480, 320, Color{});
+      Sound door = e.audio().loadSound("Audio/door.wav", e.context());
+      Sound hum = e.audio().loadSound("Audio/hum.mp3", e.context());
+      e.audio().play(hum, {.channel = 5, .loops = kLoopForever});
+      // All due after the cross-fade, when the screen has gone.
+      double later = transitionMs(Transition::CrossFade) + 200;
+      e.after(later, [&, r, hum] { r->x = 1; e.audio().play(hum); ++fired; });
+      e.tween(r, {.alpha = 0.5}, {.time = 500, .delay = later,
+                                  .onStart = [&, r] { r->y = 1; ++fired; },
+                                  .onComplete = [&, r, door] { r->x = 2; e.audio().play(door); ++fired; }});
+      e.everyFrame([&, r](double) {
+        r->rotation += 1;
+        ++frames;
+      });
+      r->onTap([&, door] {
+        e.audio().play(door, {.channel = 3});
+        e.scenes().change("QUIET", Transition::CrossFade);
+      });
+      return g;
+    });
+    e.scenes().add("QUIET", [] { return Group::create(); });
+    e.scenes().change("NOISY", Transition::None);
+    e.advance(16);
+    tap(e, 10, 10);
+    ASSERT_TRUE(e.scenes().transitioning());
+    EXPECT_EQ(rec->file(3), "Audio/door.wav");  // the door sound is heard whole
+    while (e.scenes().transitioning()) e.advance(1000.0 / 60.0);
+    int framesWhileShown = frames;
+    EXPECT_GT(framesWhileShown, 0);
+    for (int i = 0; i < 120; ++i) e.advance(1000.0 / 60.0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(frames, framesWhileShown);
+    EXPECT_EQ(e.timerCount(), 0u);
+    EXPECT_EQ(e.tweenCount(), 0u);
+    EXPECT_EQ(rec->file(3), "");
+    // The screen's looping hum still holds its buffer until it is stopped.
+    EXPECT_EQ(rec->loaded(), std::vector<std::string>{"Audio/hum.mp3"});
+    e.audio().stop(5);
+    EXPECT_EQ(e.audio().bufferCount(), 0u);
+    EXPECT_TRUE(rec->faults().empty()) << rec->faults().front();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Screens, APopupClaimsTouchesAndClosesWithTheScreenBeneath) {

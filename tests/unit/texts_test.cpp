@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/fields.h"
 #include "core/fonts.h"
@@ -71,8 +72,21 @@ TEST(Texts, EveryKeyHasBothLanguagesAndThePlaceholders) {
   EXPECT_EQ(traduccion("no-such-key", "es"), "");
 }
 
+// The map area codes a text names, as "(A12)".
+std::vector<std::string> areaCodes(std::string_view s) {
+  std::vector<std::string> out;
+  for (size_t open = s.find('('); open != std::string_view::npos; open = s.find('(', open + 1)) {
+    size_t close = s.find(')', open);
+    if (close == std::string_view::npos) break;
+    std::string_view inner = s.substr(open + 1, close - open - 1);
+    bool code = inner.size() >= 2 && (inner[0] == 'A' || inner[0] == 'B' || inner[0] == 'C') &&
+                inner.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (code) out.emplace_back(inner);
+  }
+  return out;
+}
+
 TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
-  std::regex area(R"(\(([ABC][0-9]+)\))");
   for (int level = 1; level <= 3; ++level) {
     for (const auto& key : hintKeys(level)) {
       const Traduccion* t = entrada(key);
@@ -82,9 +96,7 @@ TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
       for (std::string_view text : {t->es, t->en}) {
         EXPECT_GE(words(text), 20) << key << ": " << text;
         EXPECT_LE(words(text), 50) << key << ": " << text;
-        std::string s(text);
-        for (auto it = std::sregex_iterator(s.begin(), s.end(), area); it != std::sregex_iterator(); ++it) {
-          std::string code = (*it)[1];
+        for (const std::string& code : areaCodes(text)) {
           EXPECT_NE(sceneOfArea(code), "") << key << " names " << code;
           codes[i].insert(code);
         }
@@ -94,7 +106,13 @@ TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
       EXPECT_EQ(codes[0], codes[1]) << key << ": the two languages name other places";
     }
   }
+  // A-4: only the English hint gives the portraits' order away; both lead on
+  // to the old computer that the two books uncover.
   EXPECT_NE(std::string(entrada("pista4")->en).find("baby, girl, young woman"), std::string::npos);
+  for (const char* age : {"bebé", "niña", "anciano"})
+    EXPECT_EQ(std::string(entrada("pista4")->es).find(age), std::string::npos) << age;
+  EXPECT_NE(std::string(entrada("pista4")->en).find("computer"), std::string::npos);
+  EXPECT_NE(std::string(entrada("pista4")->es).find("computadora"), std::string::npos);
   EXPECT_NE(std::string(entrada("pista1")->en).find("(A2)"), std::string::npos);  // the front gate
 }
 

@@ -578,12 +578,13 @@ void box(Painter& p, double x, double y, double w, double h, const ThingOptions&
   plate.roundRect(60, 72, 22, 26, 3);
   outlined(p, plate, metalPaint(60, 72, 82, 98, brass), brass.darker(0.5), 1.5);
   if (state == "keyturn") {
-    // The small key stands in the lock, turned.
+    // The small key stands in the lock, its tip in the keyhole and its ring
+    // out in front of the plate, turned part of the way.
     p.fill(Path().rect(69, 80, 4, 10), Col::hex("#2a1a08"));
     p.save();
-    p.translate(71, 84);
-    p.rotate(-70);
-    key(p, -6, -46, 48, 20, ThingOptions::parse("style=small"));
+    p.translate(71, 86);
+    p.rotate(120);
+    key(p, -50, -10, 52, 20, ThingOptions::parse("style=small"));
     p.restore();
   } else {
     p.fill(Path().circle(71, 82, 3), Col::hex("#1c1208"));
