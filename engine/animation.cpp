@@ -33,13 +33,6 @@ void Tweens::add(Node* node, TweenTo to, TweenOptions options, double now, Lifet
   tweens_.push_back(std::move(t));
 }
 
-namespace {
-
-// Still waiting out a delay it was given: a timed move that has not begun.
-bool waitingOutDelay(double delay, bool started) { return delay > 0 && !started; }
-
-}  // namespace
-
 void Tweens::step(double now, const Invoker& invoke) {
   // Index loop: callbacks may add tweens, which then take their first step now.
   for (size_t i = 0; i < tweens_.size(); ++i) {
@@ -51,11 +44,6 @@ void Tweens::step(double now, const Invoker& invoke) {
     }
     if (now < tweens_[i].startAt) continue;
     if (!tweens_[i].started) {
-      if (tweens_[i].owned && !isAlive(tweens_[i].owner) &&
-          waitingOutDelay(tweens_[i].options.delay, false)) {
-        tweens_[i].done = true;  // its screen went during the delay
-        continue;
-      }
       tweens_[i].started = true;
       for (Field f : kFields)
         if (tweens_[i].to.*f) tweens_[i].from.*f = property(*node, f);
@@ -98,7 +86,8 @@ void Tweens::dropCallbacksOf(const Lifetime* owner) {
     if (!o || o.get() == owner) {
       t.options.onStart = nullptr;
       t.options.onComplete = nullptr;
-      if (t.owned && waitingOutDelay(t.options.delay, t.started)) t.done = true;
+      // A delayed move that has not begun is its screen's plan: it goes with it.
+      if (t.owned && !t.started && t.options.delay > 0) t.done = true;
     }
   }
 }
