@@ -10,19 +10,11 @@
 #include "core/explode.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "tests/unit/new_game_line.h"
 
 using namespace game;
 
 namespace {
-
-// The line a new game writes, built independently of the table.
-std::string newGameLine(const std::string& language) {
-  std::string line = "EINTRO, " + language + ", Audio/intro.mp3";
-  for (int i = 4; i <= 229; ++i) line += ", 0";
-  line += ", 0.6, 0.9";
-  for (int i = 232; i <= 239; ++i) line += ", 0";
-  return line;
-}
 
 std::string join(const std::vector<std::string>& pieces) {
   std::string line;

@@ -13,18 +13,11 @@
 #include "core/language.h"
 #include "core/save_file.h"
 #include "tests/unit/game_fixture.h"
+#include "tests/unit/new_game_line.h"
 
 using namespace game_testing;
 
 namespace {
-
-std::string newGameLine(const std::string& language) {
-  std::string line = "EINTRO, " + language + ", Audio/intro.mp3";
-  for (int i = 4; i <= 229; ++i) line += ", 0";
-  line += ", 0.6, 0.9";
-  for (int i = 232; i <= 239; ++i) line += ", 0";
-  return line;
-}
 
 // A saved line with some progress: the game was in the test scene, in Spanish,
 // with the house track, the box open, the big key held and the volumes moved.
