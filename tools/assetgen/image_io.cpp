@@ -1,4 +1,5 @@
 #include "assetgen/image_io.h"
+#include "assetgen/files.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -59,13 +60,7 @@ bool writeImage(const Canvas& canvas, const std::string& path, std::string* erro
     std::remove(tmp.c_str());
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    if (error) *error = "cannot move " + tmp + " into place: " + ec.message();
-    return false;
-  }
-  return true;
+  return moveIntoPlace(tmp, path, error);
 }
 
 }  // namespace assetgen

@@ -1,4 +1,5 @@
 #include "assetgen/music.h"
+#include "assetgen/files.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -635,13 +636,7 @@ bool encodeMp3(const std::string& wavPath, const std::string& mp3Path, std::stri
     std::remove(part.c_str());
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(part, mp3Path, ec);
-  if (ec) {
-    error = "cannot move " + part + " into place: " + ec.message();
-    return false;
-  }
-  return true;
+  return moveIntoPlace(part, mp3Path, &error);
 }
 
 bool lameAvailable(std::string* why) {

@@ -1,4 +1,5 @@
 #include "assetgen/stamps.h"
+#include "assetgen/files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,8 +40,7 @@ bool Stamps::record(const std::vector<std::string>& files, const std::string& ke
     out << key << "\n";
     if (!out) return false;
   }
-  fs::rename(path + ".part", path, ec);
-  return !ec;
+  return moveIntoPlace(path + ".part", path);
 }
 
 std::string digest(const std::string& text) {

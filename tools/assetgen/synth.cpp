@@ -1,4 +1,5 @@
 #include "assetgen/synth.h"
+#include "assetgen/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,13 +361,7 @@ bool writeWav(const std::string& path, const Buffer& left, const Buffer& right, 
       return false;
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    if (error) *error = "cannot move " + tmp + " into place: " + ec.message();
-    return false;
-  }
-  return true;
+  return moveIntoPlace(tmp, path, error);
 }
 
 }  // namespace assetgen
