@@ -4,7 +4,11 @@
 // needs (the screen patterns and the fog of the grounds). A scene file of
 // the act includes this header only.
 
+#include "act1/clock_hands.h"
+#include "act1/flames.h"
 #include "act1/fog.h"
+#include "act1/passage.h"
+#include "act1/portrait_puzzle.h"
 #include "core/patterns/patterns.h"
 
 // E01PORTONES comes first: the act-1 card leads to it.
@@ -15,7 +19,15 @@
   X(E03INTCASETA, Scene, "inside the guard's cabin: the locked box and the diary")  \
   X(E04DIARIO, Scene, "the guard's diary, open on six dated entries")               \
   X(E05MANSION, Scene, "the drive through the fog toward the house")                \
-  X(E06PUERTA, Scene, "the manor's front door")
+  X(E06PUERTA, Scene, "the manor's front door")                                    \
+  X(E14CHIMENEA, Scene, "the drawing room's fireplace, its portrait plate and bookshelf") \
+  X(E15RETRATERAS, Scene, "the five portraits above the fireplace, close up")       \
+  X(E16LIBRERO, Scene, "the secret passage behind the bookshelf, its two panels")   \
+  X(E17COMPUTADORA, Scene, "the old computer behind the passage's panels")          \
+  X(E18COMEDOR, Scene, "the dining room: table, tapestry, figure and clock")        \
+  X(E19FIGURA, Scene, "the dining room's figure with a heart-shaped hollow")        \
+  X(E20RELOJ, Scene, "the grandfather clock's face, close up")                      \
+  X(E21CAJAFA, Scene, "the strongbox behind the tapestry, its keypad")
 
 namespace eng {
 class Engine;

@@ -131,9 +131,12 @@ eng::Sound Scene::paperSound() {
 }
 
 eng::Rect* Scene::document(std::string spotName, Box box, std::string page) {
-  paperSound();
-  return hotspot(std::move(spotName), box, [this, page = std::move(page)] {
-    play(paper_);
+  return document(std::move(spotName), box, std::move(page), paperSound());
+}
+
+eng::Rect* Scene::document(std::string spotName, Box box, std::string page, Sound sound) {
+  return hotspot(std::move(spotName), box, [this, page = std::move(page), sound] {
+    play(sound);
     eng::engine().scenes().openPopup(page);
   });
 }
@@ -254,6 +257,8 @@ void Scene::tween(eng::Node* node, eng::TweenTo to, eng::TweenOptions options) {
 void Scene::release(Sound s) { eng::engine().audio().release(s); }
 
 void Scene::click() { game::playClick(); }
+
+void Scene::chime() { game::playItemChime(); }
 
 eng::Sound Scene::sound(const std::string& file) {
   return eng::engine().audio().loadSound(file, eng::engine().context());

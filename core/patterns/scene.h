@@ -160,6 +160,9 @@ class Scene : public eng::Group {
   // scene) and opens a document page over the scene; `escena` and the tray
   // stay as they were.
   eng::Rect* document(std::string name, Box box, std::string page);
+  // The same with a sound of the scene's own in place of the paper (the old
+  // computer's beep before its report).
+  eng::Rect* document(std::string name, Box box, std::string page, Sound sound);
   // The paper sound, loaded the first time it is asked for.
   Sound paperSound();
   // Switches a hotspot or picture off: it takes no more touches.
@@ -223,6 +226,8 @@ class Scene : public eng::Group {
   static void release(Sound sound);
   // The shared button click.
   static void click();
+  // The shared item chime.
+  static void chime();
   eng::Sound stream(const std::string& file);
   // Plays on any free channel.
   int play(eng::Sound sound, int loops = 0);
