@@ -155,7 +155,8 @@ void portraitPlate(Painter& p, double x, double y, double w, double h, const Thi
   const char* life[5] = {"baby", "girl", "woman", "man", "old"};
   for (int i = 0; i < 5; ++i) {
     ThingOptions po = ThingOptions::parse(std::string("age=") + (solved ? life[i] : start[i]));
-    drawThing(p, "portrait", 5 + i * 25, 3, 22, 31, po);
+    // The plate's left end lies under the notebook button: the row starts after it.
+    drawThing(p, "portrait", 18 + i * 22.5, 3, 21, 31, po);
   }
   if (solved) p.fill(Path().roundRect(0, 0, 132, 37, 4), glow({66, 18}, 70, Col(1, 0.9f, 0.5f, 0.25f)));
 }
@@ -358,6 +359,8 @@ void diningRoom(Painter& p, double x, double y, double w, double h, const ThingO
   p.fill(Path().rect(14, 0, 153, 131), Paint::linear({0, 0}, {0, 131}, Col::hex("#5a4436"), Col::hex("#3a2a20")));
 }
 
+void diningTable(Painter& p, double x, double y, double w, double h, const ThingOptions&);
+
 // The left part of the dining room over the tapestry's niche: the same wall,
 // the sideboard with the little figure, and the two tasselled cords that
 // lower the tapestry. The niche itself is left clear.
@@ -396,6 +399,9 @@ void tapestryCover(Painter& p, double x, double y, double w, double h, const Thi
   p.fill(Path().moveTo(102, 163).cubicTo(96, 159, 95, 154, 98, 153).cubicTo(100, 152, 102, 154, 102, 155)
              .cubicTo(102, 154, 104, 152, 106, 153).cubicTo(109, 154, 108, 159, 102, 163).close(),
          Col(0.1f, 0.06f, 0.05f, 0.8f));
+  // The table's left end (the table stands at (76,220), 333x100), in front of
+  // the tapestry's path; the picture's edge cuts it where the room goes on.
+  diningTable(p, 76, 220, 333, 100, ThingOptions{});
   // Two cords with tassels hanging from the tapestry's rod.
   for (auto [cx, top, bottom] : {std::tuple<double, double, double>{40, 118, 192}, {165, 113, 176}}) {
     p.stroke(Path().moveTo(cx, top).lineTo(cx, bottom - 22), 2.5, Col::hex("#b8902e"));
@@ -638,7 +644,8 @@ void clockHand(Painter& p, double x, double y, double w, double h, const ThingOp
   if (hour) {
     Fit f(p, x, y, w, h, 31, 69, true);
     Path hand;
-    hand.polygon({{13, 69}, {12.5, 24}, {6, 22}, {15.5, 2}, {25, 22}, {18.5, 24}, {18, 69}});
+    // Its tip stops inside the ring of numbers, so the number it points at shows.
+    hand.polygon({{13, 69}, {12.5, 44}, {6, 42}, {15.5, 25}, {25, 42}, {18.5, 44}, {18, 69}});
     p.fill(hand, metal(6, 0, 25, 0, iron));
     p.stroke(hand, 1.2, kBrass);
     p.fill(Path().circle(15.5, 64, 5.5), metal(10, 58, 21, 70, kBrass));
