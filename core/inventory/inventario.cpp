@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/shared.h"
+#include "engine/particles/particles.h"
 #include "engine/engine.h"
 
 namespace game {

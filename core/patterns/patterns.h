@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/inventory/inventario.h"
 #include "core/music.h"
+#include "core/shared.h"
 #include "core/text/traducciones.h"
 #include "core/patterns/backgrounds.h"
 #include "core/patterns/banner.h"
