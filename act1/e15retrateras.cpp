@@ -64,7 +64,7 @@ void E15RETRATERAS(Scene& s) {
   };
   auto solve = [&s, &visit, &inscription, &solvedMessage, shelfSound] {
     visit.solved = true;
-    Scene::chime();
+    game::playItemChime();
     game::set("libreroa", 1);
     s.backArrowNode()->visible = false;
     inscription.clear();

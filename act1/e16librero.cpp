@@ -51,7 +51,7 @@ void E16LIBRERO(Scene& s) {
   // When a book's gap has faded, both books in open the panels.
   auto panelTest = [&s, left, right, shadows, leftPlace, rightPlace, computer, panels] {
     if (!passage::opens(game::flag("libroac"), game::flag("librorc"))) return;
-    Scene::chime();
+    game::playItemChime();
     Scene::switchOff(leftPlace);
     Scene::switchOff(rightPlace);
     Scene::switchOn(computer);

@@ -47,7 +47,7 @@ void E20RELOJ(Scene& s) {
            .done = "agujasc",
            .effect =
                [hour, minute, hourButton, minuteButton] {
-                 Scene::chime();
+                 game::playItemChime();
                  hour->visible = minute->visible = true;
                  Scene::tween(hour, {.alpha = 1}, {.time = 100});
                  Scene::tween(minute, {.alpha = 1}, {.time = 200});

@@ -258,8 +258,6 @@ void Scene::release(Sound s) { eng::engine().audio().release(s); }
 
 void Scene::click() { game::playClick(); }
 
-void Scene::chime() { game::playItemChime(); }
-
 eng::Sound Scene::sound(const std::string& file) {
   return eng::engine().audio().loadSound(file, eng::engine().context());
 }

@@ -226,8 +226,6 @@ class Scene : public eng::Group {
   static void release(Sound sound);
   // The shared button click.
   static void click();
-  // The shared item chime.
-  static void chime();
   eng::Sound stream(const std::string& file);
   // Plays on any free channel.
   int play(eng::Sound sound, int loops = 0);
