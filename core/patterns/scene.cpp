@@ -244,7 +244,13 @@ void Scene::log(const std::string& line) { eng::engine().log(line); }
 
 // ---- Time ----
 
-void Scene::after(double ms, std::function<void()> step) { eng::engine().after(ms, std::move(step)); }
+void Scene::after(double ms, std::function<void()> step) {
+  // A step that comes due once the player has left is dropped, even while
+  // the scene still fades out: the clock's unlock after a quick exit.
+  eng::engine().after(ms, [this, step = std::move(step)] {
+    if (!leaving_) step();
+  });
+}
 
 void Scene::everyFrame(std::function<void(double)> step) { eng::engine().everyFrame(std::move(step)); }
 

@@ -212,7 +212,8 @@ class Scene : public eng::Group {
   static void log(const std::string& line);
 
   // ---- Time ----
-  // A one-shot timer of the scene's own: dropped if the scene goes first.
+  // A one-shot timer of the scene's own: dropped if the scene goes first, or
+  // has asked for a change by then.
   void after(double ms, std::function<void()> step);
   // A callback on every frame while the scene lives.
   void everyFrame(std::function<void(double now)> step);
