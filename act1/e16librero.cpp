@@ -44,6 +44,8 @@ void E16LIBRERO(Scene& s) {
   Sound bookIn = s.sound("Audio/clibro.wav");
   Sound panels = s.sound("Audio/spanel.wav");
 
+  // With the panels open the places are dead: they are not made at all.
+  if (look.computer) return;
   // The two places lie above everything.
   auto* leftPlace = s.hotspot("left-place", {132, 1, 93, 237});
   auto* rightPlace = s.hotspot("right-place", {232, 0, 97, 237});

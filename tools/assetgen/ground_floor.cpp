@@ -540,21 +540,27 @@ void heartFigure(Painter& p, double x, double y, double w, double h, const Thing
   head.ellipse(240, 40, 52, 60);
   p.fill(head, Paint::linear({188, 0}, {292, 0}, st.darker(0.35), st.lighter(0.12)).withGrain(0.08f, tex));
   p.stroke(Path().moveTo(200, 30).lineTo(280, 30), 6, st.darker(0.5));
-  // The chest medallion round the hollow.
-  Path med;
-  med.circle(156, 158, 52);
-  p.fill(med, Paint::radial({146, 146}, 60, 60, {{0, st.lighter(0.2)}, {1, st.darker(0.3)}}).withGrain(0.08f, tex));
-  p.stroke(med, 3, st.darker(0.55));
-  p.stroke(Path().circle(156, 158, 44), 1.5, st.darker(0.4));
-  // The hollow, where the ruby goes (133..179, 140.5..181.5).
-  Path heart;
-  double cx = 156, top = 146, bottom = 181;
-  heart.moveTo(cx, bottom).cubicTo(cx - 30, top + 18, cx - 24, top - 10, cx, top + 2).cubicTo(cx + 24, top - 10, cx + 30, top + 18, cx, bottom).close();
-  p.fill(heart, Paint::radial({cx, top + 16}, 26, 26, {{0, Col::hex("#0c0806")}, {1, Col::hex("#2a1e16")}}));
-  p.stroke(heart, 2, st.darker(0.6));
   // The plinth with its compartment (under the lid).
   p.fill(Path().rect(60, 236, 360, 56), Paint::linear({0, 236}, {0, 292}, st.darker(0.2), st.darker(0.5)).withGrain(0.08f, tex));
   p.fill(Path().rect(128, 247, 214, 44), Col::hex("#100a08"));
+}
+
+// The chest medallion with its heart-shaped hollow, in the region; the heart
+// sits where the ruby goes, a little below the region's middle.
+void heartHollow(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Col st = kStone.lighter(0.05);
+  auto tex = grainTexture(52, 0.08);
+  double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 3;
+  Path med;
+  med.circle(cx, cy, r);
+  p.fill(med, Paint::radial({cx - 10, cy - 12}, r * 1.2, r * 1.2, {{0, st.lighter(0.2)}, {1, st.darker(0.3)}}).withGrain(0.08f, tex));
+  p.stroke(med, 3, st.darker(0.55));
+  p.stroke(Path().circle(cx, cy, r - 8), 1.5, st.darker(0.4));
+  Path heart;
+  double hx = cx, top = cy - 9, bottom = cy + 26;
+  heart.moveTo(hx, bottom).cubicTo(hx - 30, top + 18, hx - 24, top - 10, hx, top + 2).cubicTo(hx + 24, top - 10, hx + 30, top + 18, hx, bottom).close();
+  p.fill(heart, Paint::radial({hx, top + 16}, 26, 26, {{0, Col::hex("#0c0806")}, {1, Col::hex("#2a1e16")}}));
+  p.stroke(heart, 2, st.darker(0.6));
 }
 
 // The stone lid over the compartment, and the plinth's front that the lid
@@ -588,13 +594,18 @@ void handsLying(Painter& p, double x, double y, double w, double h, const ThingO
 
 // ---------------------------------------------------------------- clock
 
-// The clock face in close-up: the dial centred on the hands' pivot
-// (257,225) with the twelve numbers, the wooden case round it.
-void clockDial(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+// The clock in close-up: the wooden case, and the dial with its twelve
+// numbers.
+void clockCase(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
   p.fill(Path().rect(0, 0, 480, 320), Paint::linear({0, 0}, {480, 0}, kDarkWood, kWood.darker(0.2)).withGrain(0.1f, woodTexture(71, 0.05)));
   p.fill(Path().rect(110, 0, 294, 320), Paint::linear({110, 0}, {404, 0}, kWood.lighter(0.05), kDarkWood).withGrain(0.1f, woodTexture(72, 0.05)));
-  double cx = 257, cy = 225, r = 80;
+}
+
+// The dial, drawn from the clock face's region: its centre is the hands'
+// pivot, 50 points right of the face's left edge and 79 below its top.
+void clockDial(Painter& p, double x, double y, double, double, const ThingOptions&) {
+  double cx = x + 50, cy = y + 79, r = 80;
   p.fill(Path().circle(cx, cy, r + 10), metal(cx - r, cy - r, cx + r, cy + r, kBrass));
   p.fill(Path().circle(cx, cy, r), Paint::radial({cx - 20, cy - 20}, r * 1.2, r * 1.2, {{0, Col::hex("#fbf6e8")}, {1, Col::hex("#d8ceb0")}}));
   p.stroke(Path().circle(cx, cy, r - 4), 1.2, Col::hex("#2a2a2a"));
@@ -839,8 +850,10 @@ void addGroundFloorThings(std::map<std::string, ThingFn>& m) {
   m["diningtable"] = diningTable;
   m["roomdoorway"] = roomDoorway;
   m["heartfigure"] = heartFigure;
+  m["hearthollow"] = heartHollow;
   m["stonelid"] = stoneLid;
   m["handslying"] = handsLying;
+  m["clockcase"] = clockCase;
   m["clockdial"] = clockDial;
   m["clockbutton"] = clockButton;
   m["clockhand"] = clockHand;
