@@ -84,6 +84,8 @@ void E15RETRATERAS(Scene& s) {
       switch (pick.kind) {
         case Pick::Kind::Ignored: return;
         case Pick::Kind::First:
+          // The pick is heard with the game's button click.
+          Scene::click();
           nodes[i]->xScale = nodes[i]->yScale = 1.1;
           return;
         case Pick::Kind::Cancel:

@@ -71,8 +71,7 @@ void E18COMEDOR(Scene& s) {
   }
   Scene::onTap(tapestry, [&paintingRemark] { paintingRemark.show(); });
   auto lower = [&s, tapestry, leftHandle, rightHandle, strongbox, slide] {
-    Scene::onTap(tapestry, {});
-    Scene::switchOff(tapestry);
+    Scene::switchOff(tapestry);  // no more painting remark
     Scene::switchOff(leftHandle);
     Scene::switchOff(rightHandle);
     s.playOn(8, slide);

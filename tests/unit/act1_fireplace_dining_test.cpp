@@ -157,6 +157,7 @@ TEST_F(GroundFloor, APickGrowsTheSecondTouchOnItLetsItGoAndAPickDuringASwapIsIgn
   g.audio().clearCalls();
   tap(kSlot[1], kPortraitY);
   EXPECT_DOUBLE_EQ(find("old-man")->xScale, 1.1);
+  EXPECT_EQ(plays("Audio/SBoton.wav"), 1);
   EXPECT_EQ(plays("Audio/cambior.wav"), 0);
   tap(kSlot[1], kPortraitY);
   EXPECT_DOUBLE_EQ(find("old-man")->xScale, 1);
