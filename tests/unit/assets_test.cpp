@@ -18,7 +18,7 @@
 #include "core/fields.h"
 #include "core/game_state.h"
 #include "core/inventory/items.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/assets.h"
 #include "engine/engine.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "engine/headless/headless_app.h"
 #include "tools/manor-script/script_player.h"
 
