@@ -75,7 +75,7 @@ void manorStart(eng::Engine& engine) {
 
   // 7. The game state: the save line, or a new game.
   state().onUnknownField = [](const std::string& name) {
-    if (eng::hasEngine()) eng::engine().log("Unknown game-state field " + name);
+    if (eng::hasEngine()) eng::engine().log(std::string(game::kUnknownFieldLine) + name);
   };
   cargarestado();
   offerFieldsToTools();
