@@ -9,12 +9,10 @@
 // The screens are built in a child process (this program again, with
 // --probe), so that a screen that crashes is named.
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,20 +69,15 @@ int main(int argc, char** argv) {
   std::string manifest, assets, out, state = "fresh";
   bool probe = false;
   std::vector<std::string> langs, screens;
+  const std::map<std::string, std::string*> values = {
+      {"--manifest", &manifest}, {"--assets", &assets}, {"--out", &out}, {"--state", &state}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--manifest") { if (!value(manifest)) return usage(); }
-    else if (a == "--assets") { if (!value(assets)) return usage(); }
-    else if (a == "--out") { if (!value(out)) return usage(); }
+    bool takesValue = values.count(a) || a == "--lang";
+    if (takesValue && i + 1 >= argc) return usage();
+    if (auto it = values.find(a); it != values.end()) *it->second = argv[++i];
+    else if (a == "--lang") langs.emplace_back(argv[++i]);
     else if (a == "--probe") probe = true;
-    else if (a == "--state") { if (!value(state)) return usage(); }
-    else if (a == "--lang") { if (!value(v)) return usage(); langs.push_back(v); }
     else if (probe && !a.empty() && a[0] != '-') screens.push_back(a);
     else return usage();
   }
