@@ -31,7 +31,7 @@
 #include "assetgen/sounds.h"
 #include "assetgen/stamps.h"
 #include "assetgen/text.h"
-#include "engine/assets.h"
+#include "engine/asset_names.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -91,7 +91,7 @@ bool makePicture(const Output& o, const Manifest& m, const std::vector<Region>& 
   for (double scale : {1.0, 2.0}) {
     std::unique_ptr<Canvas> c;
     if (!drawPicture(*o.entry, m, o.file, o.lang, regions, scale, c, error)) return false;
-    std::string name = scale == 1 ? o.file : eng::Assets::x2Name(o.file);
+    std::string name = scale == 1 ? o.file : eng::x2Name(o.file);
     if (!writeImage(*c, outDir + "/" + name, &error)) return false;
   }
   return true;
@@ -148,7 +148,7 @@ int removeStale(const Manifest& m, const std::string& outDir) {
   std::set<std::string> keep;
   for (const auto& o : m.outputs()) {
     keep.insert(o.file);
-    if (o.entry->type == "picture") keep.insert(eng::Assets::x2Name(o.file));
+    if (o.entry->type == "picture") keep.insert(eng::x2Name(o.file));
   }
   int removed = 0;
   for (const char* dir : {"Graficos", "Audio"}) {
@@ -223,7 +223,7 @@ int generate(const Options& opt) {
     job.name = o.file;
     std::string outDir = opt.out;
     if (o.entry->type == "picture") {
-      files.push_back(eng::Assets::x2Name(o.file));
+      files.push_back(eng::x2Name(o.file));
       std::vector<Region> regions = regionsFor(*o.entry, o.lang, listings);
       key = digest(o.entry->canonical() + "\n" + o.lang + "\n" + palettes + regionsText(regions) + pictureCode);
       job.weight = static_cast<int>(o.entry->size().first * o.entry->size().second / 1000);
