@@ -6,8 +6,6 @@
 
 namespace act1 {
 
-namespace {
-
 eng::ParticleType flameType() {
   eng::ParticleType flame;
   flame.picture = "Graficos/efllamag.png";
@@ -32,8 +30,6 @@ eng::ParticleType flameType() {
   flame.additive = true;
   return flame;
 }
-
-}  // namespace
 
 void startFlames(patterns::Scene& scene) {
   scene.usesParticles();

@@ -4,6 +4,10 @@
 // slowly from one point, additively blended, one a second for as long as
 // the scene is shown.
 
+namespace eng {
+struct ParticleType;
+}
+
 namespace patterns {
 class Scene;
 }
@@ -15,5 +19,8 @@ namespace act1 {
 // what is there, attaches the flame type "llama", starts it and the
 // automatic update.
 void startFlames(patterns::Scene& scene);
+
+// The particle type "llama" that `startFlames` defines.
+eng::ParticleType flameType();
 
 }  // namespace act1

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "act1/flames.h"
 #include "core/patterns/keypad.h"
 #include "tests/unit/act1_fixture.h"
 
@@ -84,13 +85,31 @@ TEST_F(GroundFloor, ShelfRemarkDoesNotRestartAndTheFireplaceRemarkReplacesItAtOn
   EXPECT_GT(up("fireplace-remark"), 0);
 }
 
+TEST_F(GroundFloor, FlamesAreTheFlameTypeFromOneLoopingEmitterInTheFireplace) {
+  enter("E14CHIMENEA");
+  eng::Emitter* fire = game::Particles().emitter("Ellama");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->parent(), scene());
+  EXPECT_EQ(scene()->children().at(1).get(), fire);  // right above the background
+  EXPECT_DOUBLE_EQ(fire->x, 130);
+  EXPECT_DOUBLE_EQ(fire->y, 133);
+  EXPECT_DOUBLE_EQ(fire->direction, 0);
+  EXPECT_DOUBLE_EQ(fire->xScale, 0.6);
+  EXPECT_FALSE(fire->drawn);
+  EXPECT_TRUE(fire->loop);
+  EXPECT_TRUE(game::Particles().autoUpdate());
+  const eng::ParticleType* type = game::Particles().type("llama");
+  ASSERT_NE(type, nullptr);
+  eng::ParticleType own = act1::flameType();
+  own.name = type->name;
+  EXPECT_EQ(*type, own);
+  EXPECT_TRUE(type->additive);
+}
+
 TEST_F(GroundFloor, FlamesBurnWhileTheFireplaceIsShownAndGoWithEachOfItsExits) {
   for (const char* solved : {"0", "1"}) {
     loaded("libreroa", solved);
     enter("E14CHIMENEA");
-    const eng::ParticleType* flame = game::Particles().type("llama");
-    ASSERT_TRUE(flame);
-    EXPECT_TRUE(flame->additive);
     wait(3000);
     EXPECT_GT(particles(), 0u) << solved;
     // Through the plate to the portraits, or through the open shelf.
