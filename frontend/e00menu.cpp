@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/inventory/inventario.h"
 #include "core/patterns/scene.h"
+#include "core/reset.h"
 #include "core/screens.h"
 #include "core/shared.h"
 #include "engine/engine.h"
@@ -88,6 +89,7 @@ std::shared_ptr<eng::Group> build() {
     pressFeedback(fresh);
     std::string scene = game::text("escena");
     if (scene == "EINTRO") {
+      game::startNewGame();
       s->go("EINTRO", eng::Transition::CrossFade, patterns::Tray::AsItWas);
       return;
     }

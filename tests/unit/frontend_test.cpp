@@ -13,6 +13,7 @@
 #include "core/explode.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/inventory/items.h"
 #include "core/music.h"
 #include "core/reset.h"
 #include "core/shared.h"
@@ -93,6 +94,38 @@ TEST(Menu, ContinueAfterARelaunchReturnsToTheSavedSceneWithTheOverlay) {
   // The music goes on as it was: nothing is stopped or started.
   EXPECT_EQ(g.engine().audio().playingFile(20), "Audio/intro.mp3");
   EXPECT_EQ(plays(g, "Audio/intro.mp3"), 0);
+}
+
+// A save whose scene is gone offers a new game; that game must not carry
+// the old progress, while the player's language and volumes stay.
+TEST(Menu, ANewGameAfterADamagedSaveStartsFromNothing) {
+  GameApp g({"en", "Linux"});
+  game::GameState saved;
+  saved.setText("escena", "E99GONE");
+  saved.setText("idioma", "es");
+  saved.setText("pista", "Audio/mansion.mp3");
+  for (const char* f : {"llaveltomada", "llavecajitaei", "cajaabierta", "E03INTCASETAV", "puzzler", "trajeei"})
+    saved.set(f, 1);
+  saved.set(game::savedField(game::kLastPhotoField).name, 1);
+  saved.set("vmusica", 0.3);
+  saved.set("vsonido", 0.4);
+  g.writeSave(saved.saveLine());
+  g.launch();
+  toMenu(g);
+  ASSERT_TRUE(pictureShown(g.engine(), "Graficos/e00mnuevae.png"));
+  g.app().tap(300, 125);
+  g.app().wait(500);
+  EXPECT_EQ(g.engine().scenes().currentName(), "EINTRO");
+  auto fields = game::savedFields();
+  for (const auto& f : fields)
+    if (f.kind == game::FieldKind::Flag) {
+      EXPECT_FALSE(game::flag(f.name)) << f.name;
+    }
+  for (const auto& item : game::items()) EXPECT_FALSE(g.inv().view(item.stem).normal->visible) << item.stem;
+  EXPECT_EQ(game::text("idioma"), "es");
+  EXPECT_EQ(game::text("pista"), "Audio/mansion.mp3");
+  EXPECT_DOUBLE_EQ(game::num("vmusica"), 0.3);
+  EXPECT_DOUBLE_EQ(game::num("vsonido"), 0.4);
 }
 
 TEST(Menu, EntryAnimationBringsEveryObjectToItsRestingPlace) {
