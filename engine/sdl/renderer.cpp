@@ -399,11 +399,14 @@ struct Renderer::Impl {
     double a = alpha * text.color.a;
     Color opaque{text.color.r, text.color.g, text.color.b, 1};
     if (text.wrapWidth() > 0) {
-      // Left-aligned lines, one line height apart.
+      // Left-aligned (or centred) lines, one line height apart.
+      double boxW = text.wrapWidth();
+      bool centred = text.centredLines;
       for (size_t i = 0; i < lines.size(); ++i) {
         double top = static_cast<double>(i) * lineH;
-        drawLine(text.font(), lines[i], t, opaque, a,
-                 [&](double, double h) { return Affine::translate(0, top + (lineH - h) / 2); });
+        drawLine(text.font(), lines[i], t, opaque, a, [&](double w, double h) {
+          return Affine::translate(centred ? (boxW - w) / 2 : 0, top + (lineH - h) / 2);
+        });
       }
       return;
     }

@@ -409,6 +409,23 @@ TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
     EXPECT_NEAR(first, 40, 4) << "line " << i;
   }
   EXPECT_NEAR(brightest, 128, 6);
+  // With centred lines, each line's ink is centred in the box (20..170), the
+  // short last one too.
+  box->centredLines = true;
+  frame.draw(*e);
+  for (size_t i = 0; i < box->lines().size(); ++i) {
+    int y0 = static_cast<int>((150 + i * box->lineHeight()) * 2), y1 = static_cast<int>(y0 + box->lineHeight() * 2);
+    int first = -1, last = -1;
+    for (int x = 0; x < 400; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (!isBlack(frame.at(x, y))) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+    ASSERT_GE(first, 0) << "line " << i;
+    EXPECT_NEAR((first + last) / 2.0, 190, 4) << "line " << i;
+  }
   // An empty text draws nothing.
   line->setText("");
   box->setText("");

@@ -1,6 +1,7 @@
 #include "assetgen/pictures.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "assetgen/noise.h"
 
@@ -58,6 +59,29 @@ Col DrawContext::colour(const std::string& name, Col fallback) const {
 std::vector<std::string> pictureKinds() {
   std::vector<std::string> out;
   for (const auto& [k, v] : drawers()) out.push_back(k);
+  return out;
+}
+
+bool isBackgroundFile(const std::string& file) {
+  for (const char* tail : {"BG.jpg", "BGi.jpg", "BGe.jpg"})
+    if (file.size() >= std::strlen(tail) && file.compare(file.size() - std::strlen(tail), std::string::npos, tail) == 0)
+      return true;
+  return false;
+}
+
+std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
+                               const std::map<std::string, ScreenListing>& listings) {
+  std::vector<Region> out;
+  for (const auto& s : words(e.get("screen"))) {
+    auto it = listings.find(listingKey(s, lang.empty() ? "es" : lang));
+    if (it == listings.end() || !it->second.registered) continue;
+    for (const auto& n : it->second.nodes) {
+      if (n.kind == "image" && (expandLanguages(e.pattern).front().first == n.file || n.file == "Graficos/Batras.png" ||
+                                isBackgroundFile(n.file)))
+        continue;
+      out.push_back(Region{n.name, n.kind, n.file, n.x, n.y, n.w, n.h});
+    }
+  }
   return out;
 }
 

@@ -48,6 +48,15 @@ struct DrawContext {
 using Drawer = std::function<void(DrawContext&)>;
 using DrawerMap = std::map<std::string, Drawer>;
 
+// The regions a picture of `e` is drawn around: every picture and hotspot of
+// the screens it names, as their listings in `lang` give them, but the
+// background itself and the shared back arrow.
+std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
+                               const std::map<std::string, ScreenListing>& listings);
+
+// Whether a picture file is a scene's background (drawn under everything).
+bool isBackgroundFile(const std::string& file);
+
 // Every kind a manifest picture may have.
 std::vector<std::string> pictureKinds();
 // Draws one output at a scale (1 or 2) into a new canvas; false with a
