@@ -144,13 +144,15 @@ void options(DrawContext& c) {
   gilt(p, head, w / 2, 24, line(c, 0));
   TextStyle lab{Face::SerifBold, 17, cream(), Align::Right, 1};
   // Labels left of the two sliders (left 218, tops 83 and 145) and of the flags.
-  haloText(p, lab, 204, 86, line(c, 1));
-  haloText(p, lab, 204, 148, line(c, 2));
+  haloText(p, lab, 198, 86, line(c, 1));
+  haloText(p, lab, 198, 148, line(c, 2));
   haloText(p, lab, 240, 208, line(c, 3));
-  // Slider grooves, so the sliders sit in a place made for them.
+  // Slider grooves, so the sliders sit in a place made for them. A slider's
+  // track runs from x 218 to 378 and its thumb (16 wide) overhangs each end
+  // by half its width; the groove holds the thumb at both ends.
   for (double top : {83.0, 145.0}) {
     Path g;
-    g.roundRect(214, top + 6, 168, 18, 9);
+    g.roundRect(205, top + 6, 186, 18, 9);
     p.fill(g, Col(0, 0, 0, 0.45f));
     p.stroke(g, 1, gold().withAlpha(0.5f));
   }
