@@ -30,7 +30,7 @@ bool isRegularFile(const std::string& path) {
 }
 
 void newGame() {
-  estado().setNewGameDefaults();
+  state().setNewGameDefaults();
   chooseLanguageFromDevice();
 }
 
@@ -75,7 +75,7 @@ bool savingPossible() { return canSave(); }
 void cargarestado() {
   auto& engine = eng::engine();
   std::string folder = documents();
-  estado().clearRunOnly();
+  state().clearRunOnly();
   checkSaveFolder(folder);
   if (folder.empty()) {
     newGame();
@@ -99,7 +99,7 @@ void cargarestado() {
     return;
   }
   engine.log(kLoadingLine);
-  LoadReport report = estado().load(*content, isResumableScene);
+  LoadReport report = state().load(*content, isResumableScene);
   if (report.languageReplaced) chooseLanguageFromDevice();
   if (report.replaced > 0) {
     engine.log(std::string(kSaveFileName) + ": " + std::to_string(report.replaced) + " of " +
@@ -112,7 +112,7 @@ void cargarestado() {
 bool guardarestado() {
   if (!canSave()) return false;
   std::string error;
-  if (eng::atomicReplace(saveFilePath(), estado().saveLine(), &error)) return true;
+  if (eng::atomicReplace(saveFilePath(), state().saveLine(), &error)) return true;
   eng::engine().log("The game could not be saved: " + error);
   return false;
 }

@@ -14,7 +14,7 @@ bool writeCheckpoint() {
   // Where nothing can be saved, the checkpoint is not written either.
   if (!game::savingPossible()) return false;
   std::string error;
-  if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::estado().checkpointLine(),
+  if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::state().checkpointLine(),
                          &error))
     return true;
   engine.log(std::string("The checkpoint could not be written: ") + error);

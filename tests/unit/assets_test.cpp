@@ -160,7 +160,7 @@ class ScreensLoad : public ::testing::Test {
           screens_->insert(s);
           if (std::string(state) == "done")
             for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
-              game::estado().set(game::savedField(pos).name, 1);
+              game::state().set(game::savedField(pos).name, 1);
           listings_->push_back(assetgen::listScreen(app, s, lang));
           add(listings_->back(), where);
         }
@@ -257,15 +257,12 @@ double overlap(const Rect& a, const Rect& b) {
   return Rect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}.area();
 }
 
-// The region names a background's manifest entry draws ("dia_1" names "dia 1").
+// The region names a background's manifest entry draws.
 std::set<std::string> regionNames(const Entry& e) {
   std::set<std::string> names;
   for (const auto& r : e.all("region")) {
     auto f = assetgen::words(r);
-    if (f.empty()) continue;
-    std::string name = f[0];
-    std::replace(name.begin(), name.end(), '_', ' ');
-    names.insert(name);
+    if (!f.empty()) names.insert(f[0]);
   }
   return names;
 }
