@@ -264,7 +264,19 @@ void shapeDiaryEntry(SceneCtx& s, const Box& b, const ThingOptions&, const std::
   d.size = s.entryHeadingSize;
   drawText(p, d, left, b.y + 4, parts[0]);
   TextStyle w{Face::SerifItalic, 9.5, ink.withAlpha(0.9f), Align::Left, 1.2};
-  if (parts.size() > 1) drawParagraph(p, w, left, b.y + 22, width, parts[1]);
+  if (parts.size() > 1) {
+    // Only the lines that fit the entry's own box, so they never run into the next heading.
+    double lh = w.size * w.lineHeight;
+    auto lines = wrapText(w, parts[1], width);
+    size_t room = static_cast<size_t>(std::max(0.0, (b.h - 22 - 3) / lh));
+    if (lines.size() > room && room > 0) {
+      lines.resize(room);
+      std::string& last = lines.back();
+      while (!last.empty() && (last.back() == ' ' || last.back() == '.')) last.pop_back();
+      last += "...";
+    }
+    for (size_t i = 0; i < lines.size() && i < room; ++i) drawText(p, w, left, b.y + 22 + i * lh, lines[i]);
+  }
   p.stroke(Path().moveTo(b.x + 4, b.b() - 3).lineTo(b.r() - 4, b.b() - 3), 0.8, ink.withAlpha(0.35f));
 }
 
