@@ -449,3 +449,20 @@ TEST(Links, SettingsTextKeepsTheDefaultsForAnythingButWebAddresses) {
   };
   for (const Case& c : cases) EXPECT_EQ(frontend::parseLinks(c.text).web, c.web) << c.text;
 }
+
+// A skipped line is quoted escaped and cut short: a file can neither drive
+// the terminal nor flood the console.
+TEST(Links, SkippedLinesAreQuotedEscapedAndShort) {
+  static std::vector<std::string> logged;
+  logged.clear();
+  std::string text = "\x1b]0;owned\x07\x1b[2J" + std::string(500, 'x') + "\nweb = ftp://a.example.org/\n";
+  frontend::parseLinks(text, [](const std::string& line) { logged.push_back(line); });
+  ASSERT_EQ(logged.size(), 2u);
+  for (const auto& line : logged) {
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0)
+        << line;
+    EXPECT_LT(line.size(), 160u);
+  }
+  EXPECT_EQ(logged[0].rfind("links.txt: not a setting: \\x1b]0;owned\\x07\\x1b[2Jxxx", 0), 0u) << logged[0];
+  EXPECT_EQ(logged[1], "links.txt: not an http or https address: web = ftp://a.example.org/");
+}
