@@ -282,6 +282,25 @@ double changedShare(const assetgen::Canvas& a, const assetgen::Canvas& b, const 
   return all ? static_cast<double>(changed) / all : 0;
 }
 
+// Backgrounds drawn around sets of regions, each set once: a screen's
+// languages and states often give the same set. Kept for one screen at a time.
+using Drawings = std::map<std::string, std::unique_ptr<assetgen::Canvas>>;
+
+const assetgen::Canvas& drawing(Drawings& made, const Entry& background, const std::string& file,
+                                const std::string& lang, const std::vector<assetgen::Region>& regions) {
+  std::string key = file + "|" + lang;
+  for (const auto& g : regions)
+    key += "|" + g.name + " " + g.kind + " " + g.file + " " + std::to_string(g.x) + " " + std::to_string(g.y) + " " +
+           std::to_string(g.w) + " " + std::to_string(g.h);
+  auto& canvas = made[key];
+  std::string error;
+  if (!canvas && !assetgen::drawPicture(background, manifest(), file, lang, regions, 1, canvas, error)) {
+    ADD_FAILURE() << file << ": " << error;
+    canvas = std::make_unique<assetgen::Canvas>(480, 320);
+  }
+  return *canvas;
+}
+
 // A player finds a spot to touch only where something is drawn: a picture of
 // the screen lies over most of it, or its background's manifest entry has a
 // region line that draws a thing there. For a region, drawing the background
@@ -290,8 +309,15 @@ double changedShare(const assetgen::Canvas& a, const assetgen::Canvas& b, const 
 TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
   constexpr double kPictureCover = 0.5;  // of the spot's area, by pictures over it
   constexpr double kDrawnShare = 0.10;   // of the spot's pixels, changed by its region (a diary's words take 15%)
-  std::map<std::string, std::unique_ptr<assetgen::Canvas>> drawn;  // entry file + lang -> full drawing
-  for (const auto& l : *listings_) {
+  std::vector<const assetgen::ScreenListing*> byScreen;
+  for (const auto& l : *listings_) byScreen.push_back(&l);
+  std::stable_sort(byScreen.begin(), byScreen.end(), [](auto* a, auto* b) { return a->screen < b->screen; });
+  Drawings made;
+  std::string screen;
+  for (const auto* listing : byScreen) {
+    const auto& l = *listing;
+    if (l.screen != screen) made.clear();
+    screen = l.screen;
     // The engine's demo screen is no part of the game: a plain rectangle with a corner to tap.
     if (l.screen == demo::kScreenName) continue;
     // The background of the screen and its entry.
@@ -323,18 +349,11 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
       std::map<std::string, assetgen::ScreenListing> only{{assetgen::listingKey(l.screen, l.lang), l}};
       if (lang.empty()) only = {{assetgen::listingKey(l.screen, "es"), l}};
       std::vector<assetgen::Region> regions = assetgen::regionsFor(*background, lang, only);
-      std::string key = backgroundFile + "/" + l.lang;
-      std::string error;
-      if (!drawn.count(key)) {
-        ASSERT_TRUE(assetgen::drawPicture(*background, manifest(), backgroundFile, lang, regions, 1, drawn[key], error))
-            << error;
-      }
       std::vector<assetgen::Region> without;
       for (const auto& g : regions)
         if (g.name != spot.name) without.push_back(g);
-      std::unique_ptr<assetgen::Canvas> bare;
-      ASSERT_TRUE(assetgen::drawPicture(*background, manifest(), backgroundFile, lang, without, 1, bare, error)) << error;
-      double share = changedShare(*drawn[key], *bare, r);
+      double share = changedShare(drawing(made, *background, backgroundFile, lang, regions),
+                                  drawing(made, *background, backgroundFile, lang, without), r);
       EXPECT_GE(share, kDrawnShare) << where << ": its region draws on only " << share * 100
                                     << "% of the spot; draw the thing inside the hotspot's rectangle";
     }
