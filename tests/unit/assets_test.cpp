@@ -267,57 +267,26 @@ std::set<std::string> regionNames(const Entry& e) {
   return names;
 }
 
-// The share of a rectangle's pixels that differ between two drawings of a
-// background: what one region adds there.
-double changedShare(const assetgen::Canvas& a, const assetgen::Canvas& b, const Rect& r) {
-  int changed = 0, all = 0;
+// The share of a rectangle's pixels that a drawing covers.
+double coveredShare(const assetgen::Canvas& c, const Rect& r) {
+  int covered = 0, all = 0;
   for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
     for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) {
-      const float* p = a.px(x, y);
-      const float* q = b.px(x, y);
-      float d = std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
       ++all;
-      if (d > 0.08f) ++changed;
+      if (c.px(x, y)[3] > 0.15f) ++covered;
     }
-  return all ? static_cast<double>(changed) / all : 0;
-}
-
-// Backgrounds drawn around sets of regions, each set once: a screen's
-// languages and states often give the same set. Kept for one screen at a time.
-using Drawings = std::map<std::string, std::unique_ptr<assetgen::Canvas>>;
-
-const assetgen::Canvas& drawing(Drawings& made, const Entry& background, const std::string& file,
-                                const std::string& lang, const std::vector<assetgen::Region>& regions) {
-  std::string key = file + "|" + lang;
-  for (const auto& g : regions)
-    key += "|" + g.name + " " + g.kind + " " + g.file + " " + std::to_string(g.x) + " " + std::to_string(g.y) + " " +
-           std::to_string(g.w) + " " + std::to_string(g.h);
-  auto& canvas = made[key];
-  std::string error;
-  if (!canvas && !assetgen::drawPicture(background, manifest(), file, lang, regions, 1, canvas, error)) {
-    ADD_FAILURE() << file << ": " << error;
-    canvas = std::make_unique<assetgen::Canvas>(480, 320);
-  }
-  return *canvas;
+  return all ? static_cast<double>(covered) / all : 0;
 }
 
 // A player finds a spot to touch only where something is drawn: a picture of
 // the screen lies over most of it, or its background's manifest entry has a
-// region line that draws a thing there. For a region, drawing the background
-// without it must change a real share of the spot's pixels, so a shape that
-// lands beside its spot fails too.
+// region line that draws a thing there. The region's thing, drawn alone, must
+// cover a real share of the spot, so a shape that lands beside its spot (or
+// draws nothing) fails too.
 TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
   constexpr double kPictureCover = 0.5;  // of the spot's area, by pictures over it
-  constexpr double kDrawnShare = 0.10;   // of the spot's pixels, changed by its region (a diary's words take 15%)
-  std::vector<const assetgen::ScreenListing*> byScreen;
-  for (const auto& l : *listings_) byScreen.push_back(&l);
-  std::stable_sort(byScreen.begin(), byScreen.end(), [](auto* a, auto* b) { return a->screen < b->screen; });
-  Drawings made;
-  std::string screen;
-  for (const auto* listing : byScreen) {
-    const auto& l = *listing;
-    if (l.screen != screen) made.clear();
-    screen = l.screen;
+  constexpr double kDrawnShare = 0.05;   // of the spot's pixels, covered by its region's thing (a diary entry's words: 9%)
+  for (const auto& l : *listings_) {
     // The engine's demo screen is no part of the game: a plain rectangle with a corner to tap.
     if (l.screen == demo::kScreenName) continue;
     // The background of the screen and its entry.
@@ -344,16 +313,17 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
                       << " SHAPE' line (and the hotspot a name) or put a picture over it";
         continue;
       }
-      // Drawn with every region, then without this one.
+      // The region's thing alone, as the screen's regions place it.
       auto lang = assetgen::expandLanguages(background->pattern).size() > 1 ? l.lang : std::string();
       std::map<std::string, assetgen::ScreenListing> only{{assetgen::listingKey(l.screen, l.lang), l}};
       if (lang.empty()) only = {{assetgen::listingKey(l.screen, "es"), l}};
       std::vector<assetgen::Region> regions = assetgen::regionsFor(*background, lang, only);
-      std::vector<assetgen::Region> without;
-      for (const auto& g : regions)
-        if (g.name != spot.name) without.push_back(g);
-      double share = changedShare(drawing(made, *background, backgroundFile, lang, regions),
-                                  drawing(made, *background, backgroundFile, lang, without), r);
+      std::unique_ptr<assetgen::Canvas> alone;
+      std::string error;
+      ASSERT_TRUE(assetgen::drawRegionPicture(*background, manifest(), backgroundFile, lang, regions, spot.name, 1,
+                                              alone, error))
+          << error;
+      double share = coveredShare(*alone, r);
       EXPECT_GE(share, kDrawnShare) << where << ": its region draws on only " << share * 100
                                     << "% of the spot; draw the thing inside the hotspot's rectangle";
     }

@@ -64,6 +64,16 @@ std::vector<std::string> pictureKinds();
 bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
                  const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error);
 
+// Draws only the thing that the region line `name` of a background entry
+// puts there, on a transparent canvas at a scale: what the background shows
+// of that one hotspot or picture. False with a reason when the entry is no
+// background.
+bool drawRegionPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
+                       const std::vector<Region>& regions, const std::string& name, double scale,
+                       std::unique_ptr<Canvas>& out, std::string& error);
+// The scene drawers' part of it.
+void drawRegionAlone(DrawContext& c, const std::string& name);
+
 // The drawer families, each in its own file.
 void addUiDrawers(DrawerMap& m);
 void addIconDrawers(DrawerMap& m);

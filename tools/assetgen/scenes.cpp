@@ -369,6 +369,56 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
   }
 }
 
+// A region line: "region NAME SHAPE [options] | Spanish label | English label".
+struct Line {
+  std::string shape;
+  ThingOptions o;
+  std::vector<std::string> labels;
+};
+
+std::map<std::string, Line> regionLines(const Entry& entry) {
+  std::map<std::string, Line> lines;
+  for (const auto& r : entry.all("region")) {
+    auto parts = splitFields(r);
+    auto f = words(parts[0]);
+    if (f.size() < 2) continue;
+    std::string rest;
+    for (size_t i = 2; i < f.size(); ++i) rest += f[i] + " ";
+    lines[f[0]] = Line{f[1], ThingOptions::parse(rest), std::vector<std::string>(parts.begin() + 1, parts.end())};
+  }
+  return lines;
+}
+
+// Every dated heading of a diary at one size: the largest at which the
+// longest of them fits its room.
+void sizeEntryHeadings(SceneCtx& s, const std::map<std::string, Line>& lines) {
+  for (const auto& reg : s.c.regions)
+    if (auto it = lines.find(reg.name); it != lines.end() && it->second.shape == "diaryentry") {
+      Box b{reg.x, reg.y, reg.w, reg.h};
+      double room = b.r() - 6 - entryTextLeft(s, b);
+      s.entryHeadingSize = std::min(s.entryHeadingSize, fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
+    }
+}
+
+// The regions in the screen's order, lifted by "z=N" where a thing must lie
+// over its neighbours (a sign before a pillar); only the one named `only`
+// when it is given.
+void drawRegions(SceneCtx& s, const std::map<std::string, Line>& lines, const std::string& only = "") {
+  std::vector<const Region*> order;
+  for (const auto& reg : s.c.regions)
+    if (lines.count(reg.name) && (only.empty() || reg.name == only)) order.push_back(&reg);
+  std::stable_sort(order.begin(), order.end(), [&](const Region* a, const Region* b) {
+    return lines.at(a->name).o.num("z", 0) < lines.at(b->name).o.num("z", 0);
+  });
+  for (const Region* reg : order) {
+    const Line& l = lines.at(reg->name);
+    auto sh = shapes().find(l.shape);
+    Box b{reg->x, reg->y, reg->w, reg->h};
+    if (sh != shapes().end()) sh->second(s, b, l.o, l.labels);
+    else drawThing(s.c.p, l.shape, b.x, b.y, b.w, b.h, l.o);
+  }
+}
+
 void background(DrawContext& c) {
   SceneCtx s{c, paletteFrom(c.palette()), c.lang};
   layout(s, words(c.entry.get("layout")));
@@ -388,55 +438,27 @@ void background(DrawContext& c) {
     else drawThing(c.p, f[0], b.x, b.y, b.w, b.h, o);
   }
   // The screen's own regions, each as its region line says.
-  struct Line {
-    std::string shape;
-    ThingOptions o;
-    std::vector<std::string> labels;
-  };
-  std::map<std::string, Line> lines;
-  for (const auto& r : c.entry.all("region")) {
-    auto parts = splitFields(r);
-    auto f = words(parts[0]);
-    if (f.size() < 2) continue;
-    std::string rest;
-    for (size_t i = 2; i < f.size(); ++i) rest += f[i] + " ";
-    const std::string& name = f[0];
-    lines[name] = Line{f[1], ThingOptions::parse(rest), std::vector<std::string>(parts.begin() + 1, parts.end())};
-  }
-  // Every dated heading of a diary at one size: the largest at which the
-  // longest of them fits its room.
-  for (const auto& reg : c.regions)
-    if (auto it = lines.find(reg.name); it != lines.end() && it->second.shape == "diaryentry") {
-      Box b{reg.x, reg.y, reg.w, reg.h};
-      double room = b.r() - 6 - entryTextLeft(s, b);
-      s.entryHeadingSize = std::min(s.entryHeadingSize, fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
-    }
+  auto lines = regionLines(c.entry);
+  sizeEntryHeadings(s, lines);
   // A desk under the things that stand on one.
   double deskY = 1e9;
   for (const auto& reg : c.regions)
     if (auto it = lines.find(reg.name); it != lines.end() && it->second.o.flag("ondesk"))
       deskY = std::min(deskY, reg.y + reg.h * it->second.o.num("ondesk", 0.8));
   if (deskY < 1e8) deskTop(s, deskY);
-  // Regions in the screen's order, lifted by "z=N" where a thing must lie over
-  // its neighbours (a sign before a pillar).
-  std::vector<const Region*> order;
-  for (const auto& reg : c.regions)
-    if (lines.count(reg.name)) order.push_back(&reg);
-  std::stable_sort(order.begin(), order.end(), [&](const Region* a, const Region* b) {
-    return lines.at(a->name).o.num("z", 0) < lines.at(b->name).o.num("z", 0);
-  });
-  for (const Region* reg : order) {
-    const Line& l = lines.at(reg->name);
-    auto sh = shapes().find(l.shape);
-    Box b{reg->x, reg->y, reg->w, reg->h};
-    if (sh != shapes().end()) sh->second(s, b, l.o, l.labels);
-    else drawThing(c.p, l.shape, b.x, b.y, b.w, b.h, l.o);
-  }
+  drawRegions(s, lines);
   if (!c.entry.has("layout") || words(c.entry.get("layout"))[0] != "diary") vignette(c.p, c.w, c.h, 0.45f);
 }
 
 }  // namespace
 
 void addSceneDrawers(DrawerMap& m) { m["background"] = background; }
+
+void drawRegionAlone(DrawContext& c, const std::string& name) {
+  SceneCtx s{c, paletteFrom(c.palette()), c.lang};
+  auto lines = regionLines(c.entry);
+  sizeEntryHeadings(s, lines);
+  drawRegions(s, lines, name);
+}
 
 }  // namespace assetgen
