@@ -12,7 +12,7 @@
 
 #include "assetgen/canvas.h"
 #include "assetgen/manifest.h"
-#include "assetgen/probe.h"
+#include "assetgen/listing.h"
 
 namespace assetgen {
 
