@@ -12,6 +12,7 @@
 #include "engine/screen_fit.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/frame_stats.h"
 #include "engine/sdl/mixer_device.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/sdl_services.h"
@@ -28,7 +29,9 @@ constexpr Uint32 kSoftwareFrameMs = 16;  // pacing when the renderer has no vsyn
 constexpr int kMinimisedWaitMs = 50;
 
 volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gStatsSignal = 0;
 extern "C" void onStopSignal(int) { gStopSignal = 1; }
+extern "C" void onStatsSignal(int) { gStatsSignal = 1; }
 
 // The app's state as the event filter and the loop share it. SDL calls the
 // filter on the thread that queues the event: the main thread on a desktop,
@@ -158,6 +161,8 @@ void handleWindowEvent(App& app, const SDL_WindowEvent& w, bool& minimised) {
 int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv) {
   (void)argc;
   (void)argv;
+  FrameStats stats;
+  if (stats.enabled()) std::signal(SIGUSR1, onStatsSignal);
   // One stream of touches: SDL must not copy touches into mouse clicks or
   // clicks into touches. Signals are ours (see StopSignals).
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -251,12 +256,19 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
       renderer->draw(*engine, pw, ph);
       SDL_RenderPresent(sdlRenderer);
+      TransitionView shown = engine->scenes().transitionView();
+      stats.frameDone(true, shown.to && !shown.from);
+      if (gStatsSignal) {
+        gStatsSignal = 0;
+        stats.printSummary("so far");
+      }
       if (!vsync) {
         Uint64 spent = SDL_GetTicks64() - frameStart;
         if (spent < kSoftwareFrameMs) SDL_Delay(static_cast<Uint32>(kSoftwareFrameMs - spent));
       }
     }
 
+    stats.printSummary("at exit");
     SDL_SetEventFilter(nullptr, nullptr);
     app.engine = nullptr;
     // The drawing state goes before the engine, the engine (and its sound)

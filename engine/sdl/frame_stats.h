@@ -1,0 +1,42 @@
+#pragma once
+
+// What the window's loop measures when MANOR_FRAME_STATS=1: frames, presents,
+// the longest gap before a present, CPU time of the whole process, peak
+// memory and the time from start to the first presented screen. A summary
+// is printed at exit, and on SIGUSR1 for the stretch since the last one.
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class FrameStats {
+ public:
+  // Reads MANOR_FRAME_STATS; when it is not "1" every call does nothing.
+  FrameStats();
+  bool enabled() const { return enabled_; }
+
+  // Called once per loop turn, after the frame was presented or skipped.
+  // `screenUp`: a screen is on the stage with no transition running.
+  void frameDone(bool presented, bool screenUp);
+  // Prints the stretch since the last summary (or the start) and begins a new one.
+  void printSummary(const char* label);
+
+ private:
+  struct Mark {
+    double wallMs = 0;
+    double cpuMs = 0;
+    std::uint64_t frames = 0, presents = 0;
+  };
+  Mark mark() const;
+
+  bool enabled_ = false;
+  double startMs_ = 0;
+  double lastFrameEndMs_ = -1;
+  double longestGapMs_ = 0;
+  double firstScreenMs_ = -1;
+  std::uint64_t frames_ = 0, presents_ = 0;
+  Mark period_;
+};
+
+}  // namespace eng
