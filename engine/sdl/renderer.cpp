@@ -535,6 +535,8 @@ Renderer::Renderer(SDL_Surface* target) {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::retarget(SDL_Surface* target) { return impl_->painter->retarget(target); }
+
 void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
   Impl& m = *impl_;
   ++m.frame;

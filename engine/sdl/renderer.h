@@ -38,6 +38,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Draws into another surface of the same format from now on, keeping the
+  // pictures already made; false (nothing changes) when this renderer draws
+  // through an SDL_Renderer. The surface must outlive this object.
+  bool retarget(SDL_Surface* target);
+
   // Draws one frame of the stage into the whole target (clears it to black).
   // The caller presents it.
   void draw(Engine& engine, int pixelWidth, int pixelHeight);

@@ -252,6 +252,12 @@ class SoftPainter final : public Painter {
  public:
   explicit SoftPainter(SDL_Surface* s) : surface_(s) {}
 
+  bool retarget(SDL_Surface* s) override {
+    if (!s || s->format->format != surface_->format->format) return false;
+    surface_ = s;
+    return true;
+  }
+
   void begin() override {
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     out_ = {static_cast<u32*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};

@@ -14,7 +14,9 @@
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/frame_stats.h"
 #include "engine/sdl/mixer_device.h"
+#include "engine/frame_changes.h"
 #include "engine/sdl/renderer.h"
+#include "engine/sdl/window_drawing.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/touch_input.h"
 
@@ -25,7 +27,7 @@ namespace {
 constexpr int kDefaultWidth = 960;  // window points: the canvas at twice its size
 constexpr int kDefaultHeight = 640;
 constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
-constexpr Uint32 kSoftwareFrameMs = 16;  // pacing when the renderer has no vsync
+constexpr Uint32 kFramePacingMs = 16;  // pacing when the renderer has no vsync, or nothing was presented
 constexpr int kMinimisedWaitMs = 50;
 
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -98,18 +100,6 @@ ScreenFit measure(SDL_Window* window, SDL_Renderer* renderer) {
   fit.offsetX = box.offsetX;
   fit.offsetY = box.offsetY;
   return fit;
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) {
-    SDL_Log("No accelerated renderer (%s); drawing in software", SDL_GetError());
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  vsync = false;
-  SDL_RendererInfo info;
-  if (r && SDL_GetRendererInfo(r, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  return r;
 }
 
 // Our own handlers only raise a flag the loop reads; SDL's are kept out so
@@ -190,8 +180,9 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
     return 1;
   }
   SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 2), static_cast<int>(kCanvasHeight / 2));
-  bool vsync = false;
-  SDL_Renderer* sdlRenderer = createRenderer(window, vsync);
+  WindowRenderer made = makeWindowRenderer(window);
+  SDL_Renderer* sdlRenderer = made.renderer;
+  bool vsync = made.vsync;
   if (!sdlRenderer) {
     SDL_Log("Cannot draw in the window: %s", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -209,7 +200,8 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
     if (app.fit.scale > 0) parts.contentScale = app.fit.scale;
     auto engine = std::make_unique<Engine>(std::move(parts));
     useTtfMetrics();
-    auto renderer = std::make_unique<Renderer>(sdlRenderer);
+    auto drawing = std::make_unique<WindowDrawing>(sdlRenderer, made.ownPainter);
+    FrameChanges changes;
     app.engine = engine.get();
     SDL_SetEventFilter(appEventFilter, &app);
 
@@ -236,6 +228,15 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
           case SDL_WINDOWEVENT:
             handleWindowEvent(app, e.window, minimised);
             app.fit = measure(window, sdlRenderer);
+            // Shown again, uncovered or resized: what the window holds is not our last frame.
+            changes.forget();
+            break;
+          case SDL_RENDER_TARGETS_RESET:
+            changes.forget();
+            break;
+          case SDL_RENDER_DEVICE_RESET:
+            drawing->dropTextures();
+            changes.forget();
             break;
           default:
             app.touches.handle(e, app.fit, deliver);
@@ -251,20 +252,25 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       last = now;
       if (app.fit.scale > 0 && engine->contentScale() != app.fit.scale) engine->setContentScale(app.fit.scale);
       engine->advance(elapsed);
-      if (minimised) continue;
-
-      int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
-      renderer->draw(*engine, pw, ph);
-      SDL_RenderPresent(sdlRenderer);
-      TransitionView shown = engine->scenes().transitionView();
-      stats.frameDone(true, shown.to && !shown.from);
       if (gStatsSignal) {
         gStatsSignal = 0;
         stats.printSummary("so far");
       }
-      if (!vsync) {
+      if (minimised) {
+        changes.forget();
+        continue;
+      }
+
+      // A frame identical to the last one presented is neither drawn nor
+      // presented; the clock and everything it drives ran all the same.
+      int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
+      bool present = changes.changed(*engine, pw, ph);
+      if (present) drawing->drawAndPresent(*engine, pw, ph);
+      TransitionView shown = engine->scenes().transitionView();
+      stats.frameDone(present, shown.to && !shown.from);
+      if (!vsync || !present) {
         Uint64 spent = SDL_GetTicks64() - frameStart;
-        if (spent < kSoftwareFrameMs) SDL_Delay(static_cast<Uint32>(kSoftwareFrameMs - spent));
+        if (spent < kFramePacingMs) SDL_Delay(static_cast<Uint32>(kFramePacingMs - spent));
       }
     }
 
@@ -273,7 +279,7 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
     app.engine = nullptr;
     // The drawing state goes before the engine, the engine (and its sound)
     // before SDL itself.
-    renderer.reset();
+    drawing.reset();
     engine.reset();
   }
   SDL_DestroyRenderer(sdlRenderer);
