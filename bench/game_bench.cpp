@@ -111,6 +111,9 @@ BENCHMARK(BM_StartToTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()-
 struct Walk {
   eng::HeadlessApp app{gameOptions(), manorStart};
   Target target{Target::Painter::Own};
+  explicit Walk(bool ahead) {
+    if (ahead) target.renderer->decodeAhead();
+  }
   double longest = 0;
   std::string longestAt;
   int touchId = 0;
@@ -136,11 +139,12 @@ struct Walk {
   }
 };
 
+// Argument 1: pictures decoded ahead on workers, as the window does.
 void BM_FirstVisitLongestFrame(benchmark::State& state) {
   double worst = 0;
   std::string at;
   for (auto _ : state) {
-    Walk w;
+    Walk w(state.range(0) != 0);
     w.target.draw(w.app.engine());
     w.wait(500);
     w.tap(240, 220);  // the menu
@@ -169,7 +173,7 @@ void BM_FirstVisitLongestFrame(benchmark::State& state) {
   state.counters["longest_ms"] = worst;
   state.SetLabel("longest at " + at);
 }
-BENCHMARK(BM_FirstVisitLongestFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstVisitLongestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 long residentKb() {
   std::ifstream statm("/proc/self/statm");

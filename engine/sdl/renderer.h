@@ -43,6 +43,12 @@ class Renderer {
   // through an SDL_Renderer. The surface must outlive this object.
   bool retarget(SDL_Surface* target);
 
+  // From now on the pictures of a screen that arrives in the view are
+  // decoded on worker threads as soon as it is first drawn, rather than one
+  // by one as drawing reaches them. Worth it for a renderer that draws many
+  // frames (the window); a screenshot's renderer needs none.
+  void decodeAhead();
+
   // Draws one frame of the stage into the whole target (clears it to black).
   // The caller presents it.
   void draw(Engine& engine, int pixelWidth, int pixelHeight);

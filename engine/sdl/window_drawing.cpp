@@ -99,7 +99,7 @@ WindowRenderer makeWindowRenderer(SDL_Window* window) {
 }
 
 WindowDrawing::WindowDrawing(SDL_Renderer* target, bool ownPainter) : target_(target), ownPainter_(ownPainter) {
-  if (!ownPainter_) renderer_ = std::make_unique<Renderer>(target_);
+  if (!ownPainter_) useRenderer(std::make_unique<Renderer>(target_));
 }
 
 WindowDrawing::~WindowDrawing() {
@@ -126,7 +126,7 @@ bool WindowDrawing::makeFrame(int w, int h) {
     if (old) SDL_FreeSurface(old);
     freeFrame();
     ownPainter_ = false;
-    renderer_ = std::make_unique<Renderer>(target_);
+    useRenderer(std::make_unique<Renderer>(target_));
     return false;
   }
   // Copied pixel for pixel: no blending and no filtering.
@@ -136,7 +136,7 @@ bool WindowDrawing::makeFrame(int w, int h) {
   if (renderer_)
     renderer_->retarget(frame_);
   else
-    renderer_ = std::make_unique<Renderer>(frame_);
+    useRenderer(std::make_unique<Renderer>(frame_));
   if (old) SDL_FreeSurface(old);
   return true;
 }
@@ -145,7 +145,13 @@ void WindowDrawing::dropTextures() {
   if (streamed_) SDL_DestroyTexture(streamed_);
   streamed_ = nullptr;
   // The SDL renderer's pictures were its textures; our own painter's live in memory.
-  if (!ownPainter_) renderer_ = std::make_unique<Renderer>(target_);
+  if (!ownPainter_) useRenderer(std::make_unique<Renderer>(target_));
+}
+
+void WindowDrawing::useRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+  // A screen's pictures are read by workers while its first frame is drawn.
+  renderer_->decodeAhead();
 }
 
 void WindowDrawing::drawAndPresent(Engine& engine, int pixelWidth, int pixelHeight) {

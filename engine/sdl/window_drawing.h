@@ -50,6 +50,7 @@ class WindowDrawing {
 
  private:
   bool makeFrame(int w, int h);
+  void useRenderer(std::unique_ptr<Renderer> renderer);
   void freeFrame();
 
   SDL_Renderer* target_;
