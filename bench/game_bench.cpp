@@ -15,11 +15,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "core/startup.h"
 #include "engine/engine.h"
+#include "engine/frame_changes.h"
 #include "engine/headless/headless_app.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/renderer.h"
@@ -92,6 +94,25 @@ BENCHMARK(BM_TitleFrameSdlSoftware)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
 BENCHMARK(BM_CabinFrameOwnPainter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CabinFrameSdlSoftware)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// Frames a screen needs drawn per second of game time once its entry has
+// played, as the window decides it: 0 on a still screen, 60 in the fog.
+void BM_FramesDrawnPerSecond(benchmark::State& state) {
+  const char* screens[] = {"E00MENU", "E03INTCASETA", "E02CASETA", "E00TITULO"};
+  const char* screen = screens[state.range(0)];
+  auto app = gameOn(screen, 3000);
+  eng::FrameChanges changes;
+  changes.changed(app->engine(), kWidth, kHeight);
+  int drawn = 0, frames = 0;
+  for (auto _ : state) {
+    app->frame();
+    ++frames;
+    if (changes.changed(app->engine(), kWidth, kHeight)) ++drawn;
+  }
+  state.counters["drawn_per_s"] = drawn / (frames * eng::kFrameMs / 1000.0);
+  state.SetLabel(screen);
+}
+BENCHMARK(BM_FramesDrawnPerSecond)->DenseRange(0, 3)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
 // Start-up as the window does it, up to the first drawn title frame.
 void BM_StartToTitleFrame(benchmark::State& state) {
   for (auto _ : state) {
@@ -106,8 +127,9 @@ void BM_StartToTitleFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // A first walk from the title through the menu, the opening, the act card,
-// the gate, the lion, the cabin and into it, every frame drawn; the counter
-// is the longest frame (update and drawing).
+// the gate, the lion, the cabin and into it, every frame drawn; the counters
+// are the longest frame (update and drawing) and the longest a screen waited
+// for its pictures with the clock held (no frame is presented meanwhile).
 struct Walk {
   eng::HeadlessApp app{gameOptions(), manorStart};
   Target target{Target::Painter::Own};
@@ -118,11 +140,21 @@ struct Walk {
   std::string longestAt;
   int touchId = 0;
 
+  double longestHold = 0;
+
+  // As the window does it: a frame that would show a screen whose pictures
+  // workers still decode waits for them with the clock held.
   void step() {
     Clock::time_point t = Clock::now();
     app.frame();
+    double update = msSince(t);
+    Clock::time_point held = Clock::now();
+    while (!target.renderer->picturesReady(app.engine()) && msSince(held) < 150)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    longestHold = std::max(longestHold, msSince(held));
+    t = Clock::now();
     target.draw(app.engine());
-    double ms = msSince(t);
+    double ms = update + msSince(t);
     if (ms > longest) {
       longest = ms;
       longestAt = app.engine().scenes().currentName();
@@ -141,7 +173,7 @@ struct Walk {
 
 // Argument 1: pictures decoded ahead on workers, as the window does.
 void BM_FirstVisitLongestFrame(benchmark::State& state) {
-  double worst = 0;
+  double worst = 0, hold = 0;
   std::string at;
   for (auto _ : state) {
     Walk w(state.range(0) != 0);
@@ -165,12 +197,14 @@ void BM_FirstVisitLongestFrame(benchmark::State& state) {
     w.wait(1000);
     state.SetIterationTime(w.longest / 1000.0);
     if (w.app.engine().scenes().currentName() != "E03INTCASETA") state.SkipWithError("the walk went astray");
+    hold = std::max(hold, w.longestHold);
     if (w.longest > worst) {
       worst = w.longest;
       at = w.longestAt;
     }
   }
   state.counters["longest_ms"] = worst;
+  state.counters["longest_hold_ms"] = hold;
   state.SetLabel("longest at " + at);
 }
 BENCHMARK(BM_FirstVisitLongestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

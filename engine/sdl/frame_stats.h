@@ -17,8 +17,14 @@ class FrameStats {
   bool enabled() const { return enabled_; }
 
   // Called once per loop turn, after the frame was presented or skipped.
-  // `screenUp`: a screen is on the stage with no transition running.
-  void frameDone(bool presented, bool screenUp);
+  // `screenUp`: a screen is on the stage with no transition running;
+  // `updateMs` and `drawMs`: what the engine's step and the drawing took,
+  // told with the longest gap.
+  void frameDone(bool presented, bool screenUp, double updateMs, double drawMs);
+  // A screen waited this long for its pictures before its first frame.
+  void screenHeld(double ms);
+  // A clock in ms for the caller's own spans.
+  static double nowMs();
   // Prints the stretch since the last summary (or the start) and begins a new one.
   void printSummary(const char* label);
 
@@ -34,6 +40,8 @@ class FrameStats {
   double startMs_ = 0;
   double lastFrameEndMs_ = -1;
   double longestGapMs_ = 0;
+  double longestUpdateMs_ = 0, longestDrawMs_ = 0;
+  double longestHoldMs_ = 0;  // the parts of the longest gap
   double firstScreenMs_ = -1;
   std::uint64_t frames_ = 0, presents_ = 0;
   Mark period_;

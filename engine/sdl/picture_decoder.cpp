@@ -80,6 +80,11 @@ void PictureDecoder::ask(const std::string& path) {
   queued_.notify_one();
 }
 
+bool PictureDecoder::pending(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  return asked_.count(path) != 0;
+}
+
 DecodedPicture PictureDecoder::take(const std::string& path) {
   std::unique_lock lock(mutex_);
   for (;;) {

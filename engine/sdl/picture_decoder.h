@@ -37,6 +37,8 @@ class PictureDecoder {
 
   // Starts decoding `path` on a worker unless it is already asked for.
   void ask(const std::string& path);
+  // Whether a worker has yet to finish `path` (asked and not done).
+  bool pending(const std::string& path);
   // The decoded file: waited for when a worker has it in hand, decoded here
   // when nobody has started it. The caller owns the surface.
   DecodedPicture take(const std::string& path);

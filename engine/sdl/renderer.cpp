@@ -147,6 +147,7 @@ struct Renderer::Impl {
   // Decoding ahead: the arriving screens' pictures are read on workers.
   std::unique_ptr<PictureDecoder> decoder;
   std::vector<const Node*> screensSeen;  // the view's children when last looked at
+  std::vector<std::string> awaited;      // shown pictures of arriving screens a worker still decodes
 
   // A clear not yet made: the first thing drawn may cover the whole target.
   bool clearPending = false;
@@ -264,12 +265,14 @@ struct Renderer::Impl {
 
   // The file a worker should decode for a picture not chosen yet: the x2
   // variant where there is one (a failure falls back when it is drawn).
-  void askAhead(const std::string& file) {
+  void askAhead(const std::string& file, bool shown) {
     if (pictures.count(file)) return;
     Assets& assets = engine->assets();
     std::string path = drawsAtX2() ? assets.resolve(Assets::x2Name(file)) : std::string();
     if (path.empty()) path = assets.resolve(file);
-    if (!path.empty() && !textures.count(path)) decoder->ask(path);
+    if (path.empty() || textures.count(path)) return;
+    decoder->ask(path);
+    if (shown) awaited.push_back(path);
   }
 
   // When the view holds a screen it did not hold last frame, its pictures
@@ -288,7 +291,7 @@ struct Renderer::Impl {
       for (bool shownPass : {true, false})
         forEachNode(*screen, [&](const Node& n) {
           if (n.kind() == Node::Kind::Image && n.shown() == shownPass)
-            askAhead(static_cast<const Image&>(n).file);
+            askAhead(static_cast<const Image&>(n).file, shownPass);
         });
     }
     screensSeen = std::move(now);
@@ -659,6 +662,18 @@ bool Renderer::retarget(SDL_Surface* target) { return impl_->painter->retarget(t
 
 void Renderer::decodeAhead() {
   if (!impl_->decoder) impl_->decoder = std::make_unique<PictureDecoder>();
+}
+
+bool Renderer::picturesReady(Engine& engine) {
+  Impl& m = *impl_;
+  if (!m.decoder) return true;
+  m.engine = &engine;
+  m.view = engine.scenes().view().get();
+  m.decodeArrivingScreens();
+  std::erase_if(m.awaited, [&](const std::string& path) { return !m.decoder->pending(path); });
+  m.view = nullptr;
+  m.engine = nullptr;
+  return m.awaited.empty();
 }
 
 void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {

@@ -48,6 +48,10 @@ class Renderer {
   // by one as drawing reaches them. Worth it for a renderer that draws many
   // frames (the window); a screenshot's renderer needs none.
   void decodeAhead();
+  // Whether the workers have decoded the shown pictures of every screen that
+  // arrived in the view (always true without decoding ahead). A caller that
+  // can wait draws once this is true, so that no frame stalls on decoding.
+  bool picturesReady(Engine& engine);
 
   // Draws one frame of the stage into the whole target (clears it to black).
   // The caller presents it.

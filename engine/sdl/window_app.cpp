@@ -29,6 +29,10 @@ constexpr int kDefaultHeight = 640;
 constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
 constexpr Uint32 kFramePacingMs = 16;  // pacing when the renderer has no vsync, or nothing was presented
 constexpr int kMinimisedWaitMs = 50;
+// An arriving screen whose pictures workers still decode is held back this
+// long at most, looking again every kHoldPollMs.
+constexpr Uint64 kLongestHoldMs = 150;
+constexpr Uint32 kHoldPollMs = 2;
 
 volatile std::sig_atomic_t gStopSignal = 0;
 volatile std::sig_atomic_t gStatsSignal = 0;
@@ -209,6 +213,8 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
 
     auto deliver = [&](const Touch& t) { app.deliverTouch(t); };
     bool minimised = false;
+    bool holding = false;
+    Uint64 holdStart = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
 
@@ -250,8 +256,14 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = std::clamp(static_cast<double>(now - last) / ticksPerMs, 0.0, kLongestFrameMs);
       last = now;
+      // While a screen waits for its pictures the game's clock waits too, so
+      // that its transition and its own animations start from where they
+      // were when it was built.
+      if (holding) elapsed = 0;
       if (app.fit.scale > 0 && engine->contentScale() != app.fit.scale) engine->setContentScale(app.fit.scale);
+      double updateStart = FrameStats::nowMs();
       engine->advance(elapsed);
+      double updateMs = FrameStats::nowMs() - updateStart;
       if (gStatsSignal) {
         gStatsSignal = 0;
         stats.printSummary("so far");
@@ -264,11 +276,26 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       // A frame identical to the last one presented is neither drawn nor
       // presented; the clock and everything it drives ran all the same.
       int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
+      double drawStart = FrameStats::nowMs();
       bool present = changes.changed(*engine, pw, ph);
+      // A frame that would show a screen before the workers have decoded its
+      // pictures waits for them (the window keeps the frame before), rather
+      // than decoding them itself and stalling.
+      bool hold = present && !drawing->picturesReady(*engine) &&
+                  (!holding || SDL_GetTicks64() - holdStart < kLongestHoldMs);
+      if (hold) {
+        if (!holding) holdStart = SDL_GetTicks64();
+        changes.forget();
+        present = false;
+      }
+      if (holding && !hold) stats.screenHeld(static_cast<double>(SDL_GetTicks64() - holdStart));
+      holding = hold;
       if (present) drawing->drawAndPresent(*engine, pw, ph);
       TransitionView shown = engine->scenes().transitionView();
-      stats.frameDone(present, shown.to && !shown.from);
-      if (!vsync || !present) {
+      stats.frameDone(present, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
+      if (hold) {
+        SDL_Delay(kHoldPollMs);
+      } else if (!vsync || !present) {
         Uint64 spent = SDL_GetTicks64() - frameStart;
         if (spent < kFramePacingMs) SDL_Delay(static_cast<Uint32>(kFramePacingMs - spent));
       }

@@ -154,6 +154,8 @@ void WindowDrawing::useRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_->decodeAhead();
 }
 
+bool WindowDrawing::picturesReady(Engine& engine) { return !renderer_ || renderer_->picturesReady(engine); }
+
 void WindowDrawing::drawAndPresent(Engine& engine, int pixelWidth, int pixelHeight) {
   if (ownPainter_ && pixelWidth > 0 && pixelHeight > 0 && makeFrame(pixelWidth, pixelHeight)) {
     renderer_->draw(engine, pixelWidth, pixelHeight);

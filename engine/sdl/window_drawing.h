@@ -44,6 +44,8 @@ class WindowDrawing {
 
   // Draws the stage into the whole output and presents it.
   void drawAndPresent(Engine& engine, int pixelWidth, int pixelHeight);
+  // Whether an arriving screen's pictures are decoded (see Renderer).
+  bool picturesReady(Engine& engine);
   // The renderer's textures were lost (a device reset): make them again.
   void dropTextures();
   bool ownPainter() const { return ownPainter_; }
