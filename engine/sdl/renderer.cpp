@@ -664,6 +664,8 @@ void Renderer::decodeAhead() {
   if (!impl_->decoder) impl_->decoder = std::make_unique<PictureDecoder>();
 }
 
+size_t Renderer::textureBytes() const { return impl_->textureBytes; }
+
 bool Renderer::picturesReady(Engine& engine) {
   Impl& m = *impl_;
   if (!m.decoder) return true;

@@ -5,6 +5,7 @@
 // (SDL's own software renderer is several times slower at that). Game code
 // never includes this.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ class Renderer {
   // arrived in the view (always true without decoding ahead). A caller that
   // can wait draws once this is true, so that no frame stalls on decoding.
   bool picturesReady(Engine& engine);
+  // Bytes of picture and text textures held (at most about 64 MB beyond
+  // what a single frame draws).
+  size_t textureBytes() const;
 
   // Draws one frame of the stage into the whole target (clears it to black).
   // The caller presents it.
