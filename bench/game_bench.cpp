@@ -217,8 +217,8 @@ long residentKb() {
 }
 
 // 10,000 screen changes round the built screens, each drawn twice; the
-// counters are the resident memory after the first 1,000 and its growth
-// over the next 9,000.
+// counters are the resident memory after the first 1,000, its growth over
+// the next 9,000, and the sounds and texture bytes still held at the end.
 void BM_TenThousandScreenChanges(benchmark::State& state) {
   const char* screens[] = {"E00MENU", "E01PORTONES", "E00LEON", "E02CASETA", "E03INTCASETA", "E05MANSION",
                            "E06PUERTA", "E00TITULO"};
@@ -237,6 +237,8 @@ void BM_TenThousandScreenChanges(benchmark::State& state) {
     long grown = residentKb() - after1000;
     state.counters["rss_at_1000_MB"] = after1000 / 1024.0;
     state.counters["growth_MB"] = grown / 1024.0;
+    state.counters["sounds_kept"] = static_cast<double>(app->engine().audio().soundCount());
+    state.counters["texture_MB"] = static_cast<double>(target.renderer->textureBytes()) / (1 << 20);
   }
 }
 BENCHMARK(BM_TenThousandScreenChanges)->Unit(benchmark::kSecond)->Iterations(1);
