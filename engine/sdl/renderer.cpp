@@ -146,7 +146,9 @@ struct Renderer::Impl {
 
   // Decoding ahead: the arriving screens' pictures are read on workers.
   std::unique_ptr<PictureDecoder> decoder;
-  std::vector<const Node*> screensSeen;  // the view's children when last looked at
+  // The view's screens when last looked at, by their lifetimes: a weak
+  // reference keeps a gone screen's lifetime from being mistaken for a new one's.
+  std::vector<LifetimeWeak> screensSeen;
   std::vector<std::string> awaited;      // shown pictures of arriving screens a worker still decodes
 
   // A clear not yet made: the first thing drawn may cover the whole target.
@@ -280,16 +282,20 @@ struct Renderer::Impl {
   // for later.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
+    auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
+      return !a.owner_before(b) && !b.owner_before(a);
+    };
     const auto& children = view->children();
-    bool same = children.size() == screensSeen.size();
-    for (size_t i = 0; same && i < children.size(); ++i) same = children[i].get() == screensSeen[i];
+    std::vector<LifetimeWeak> now;
+    for (const auto& child : children) now.push_back(child->owner());
+    bool same = now.size() == screensSeen.size();
+    for (size_t i = 0; same && i < now.size(); ++i) same = sameLifetime(now[i], screensSeen[i]);
     if (same) return;
-    std::vector<const Node*> now;
-    for (const auto& child : children) now.push_back(child.get());
-    for (const Node* screen : now) {
-      if (std::find(screensSeen.begin(), screensSeen.end(), screen) != screensSeen.end()) continue;
+    for (size_t i = 0; i < now.size(); ++i) {
+      auto seen = [&](const LifetimeWeak& w) { return sameLifetime(w, now[i]); };
+      if (std::any_of(screensSeen.begin(), screensSeen.end(), seen)) continue;
       for (bool shownPass : {true, false})
-        forEachNode(*screen, [&](const Node& n) {
+        forEachNode(*children[i], [&](const Node& n) {
           if (n.kind() == Node::Kind::Image && n.shown() == shownPass)
             askAhead(static_cast<const Image&>(n).file, shownPass);
         });

@@ -270,6 +270,7 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       }
       if (minimised) {
         changes.forget();
+        holding = false;
         continue;
       }
 

@@ -119,6 +119,16 @@ struct RenderBase : ::testing::Test {
   void solid(const std::string& file, Rgb c, int w = 8, int h = 8) {
     picture(file, w, h, [c](int, int) { return c; });
   }
+  // A screen named after its one picture, which covers the canvas, shown at once.
+  void showFullCanvas(const std::string& file) {
+    e->scenes().add(file, [file] {
+      auto g = Group::create();
+      g->addImage(file, 480, 320);
+      return g;
+    });
+    e->scenes().change(file, Transition::None);
+    e->advance(16);
+  }
   size_t logged(const std::string& line) const {
     const auto& lines = e->consoleLines();
     return std::count(lines.begin(), lines.end(), line);
@@ -329,13 +339,7 @@ TEST_P(Render, AFullCanvasPictureFirstLeavesNothingOfTheFrameBefore) {
   solid("Graficos/wide.png", kBlue, 240, 160);  // scaled up to cover the canvas
   e->content().insert(e->scenes().view());
   for (const char* file : {"Graficos/bg.png", "Graficos/wide.png"}) {
-    e->scenes().add(file, [file] {
-      auto g = Group::create();
-      g->addImage(file, 480, 320);
-      return g;
-    });
-    e->scenes().change(file, Transition::None);
-    e->advance(16);
+    showFullCanvas(file);
     Rgb want = std::string(file) == "Graficos/bg.png" ? kRed : kBlue;
     for (int width : {960, 1280}) {  // no bars, then bars left and right
       Frame f = makeFrame(width, 640);
@@ -397,13 +401,7 @@ TEST_P(Render, TexturesHeldStayWithinTheirBudget) {
   Frame f = makeFrame(480, 320);
   for (int i = 0; i < 6; ++i) {
     std::string file = "Graficos/big" + std::to_string(i) + ".png";
-    e->scenes().add(file, [file] {
-      auto g = Group::create();
-      g->addImage(file, 480, 320);
-      return g;
-    });
-    e->scenes().change(file, Transition::None);
-    e->advance(16);
+    showFullCanvas(file);
     f.draw(*e);
     EXPECT_TRUE(near(f.at(10, 10), kBlue)) << i;
     EXPECT_LE(f.renderer().textureBytes(), size_t{64} << 20) << i;
