@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
@@ -56,36 +57,59 @@ SDL_RendererInfo info(SDL_Renderer* renderer) {
   return i;
 }
 
+// On Linux a GPU shows as a device under /dev/dri; without one, GL could
+// only be a software rasteriser, and making its context costs a tenth of a
+// second at start-up for nothing.
+bool noGpuDevice() {
+#if defined(__linux__)
+  std::error_code ec;
+  return !std::filesystem::exists("/dev/dri", ec);
+#else
+  return false;
+#endif
+}
+
+// SDL's software renderer, drawing into the window's own framebuffer. By
+// default SDL would put that framebuffer on a GL texture, which brings the
+// rasteriser back.
+SDL_Renderer* plainSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 WindowRenderer makeWindowRenderer(SDL_Window* window) {
   WindowRenderer out;
   std::string why;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  bool soft = true;
-  if (r) {
-    soft = softwareRenderer(r, why);
-  } else {
-    why = std::string("no accelerated renderer: ") + SDL_GetError();
-  }
   const char* forced = std::getenv("MANOR_PAINTER");
+  bool forceRenderer = forced && std::strcmp(forced, "renderer") == 0;
+  SDL_Renderer* r = nullptr;
+  bool soft = true;
+  if (noGpuDevice() && !forceRenderer) {
+    why = "no GPU device";
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r)
+      soft = softwareRenderer(r, why);
+    else
+      why = std::string("no accelerated renderer: ") + SDL_GetError();
+  }
   if (forced && std::strcmp(forced, "own") == 0) {
     out.ownPainter = true;
     why += ", MANOR_PAINTER=own";
-  } else if (forced && std::strcmp(forced, "renderer") == 0) {
+  } else if (forceRenderer) {
     out.ownPainter = false;
     why += ", MANOR_PAINTER=renderer";
   } else {
     out.ownPainter = soft;
   }
-  if (out.ownPainter && soft && r && !(info(r).flags & SDL_RENDERER_SOFTWARE)) {
-    SDL_DestroyRenderer(r);
-    // The window's own framebuffer: by default SDL would put it on a GL
-    // texture, which brings the rasteriser back.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (out.ownPainter && soft && (!r || !(info(r).flags & SDL_RENDERER_SOFTWARE))) {
+    if (r) SDL_DestroyRenderer(r);
+    r = plainSoftwareRenderer(window);
     if (r) why += ", presented by SDL's software renderer";
   }
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   out.renderer = r;
   if (!r) return out;
