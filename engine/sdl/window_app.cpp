@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_changes.h"
 #include "engine/screen_fit.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/frame_stats.h"
 #include "engine/sdl/mixer_device.h"
-#include "engine/frame_changes.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window_drawing.h"
 #include "engine/sdl/sdl_services.h"
