@@ -141,16 +141,11 @@ void blendSpan(u32* d, const u32* s, int n, const Factors& f) {
                                          static_cast<short>(f.r), static_cast<short>(f.a));
   for (; i + 4 <= n; i += 4) {
     __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    // Four fully transparent texels change nothing when covered or added
-    // (the soft edges of particles and props are mostly such).
-    if constexpr (B != Blend::Copy)
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, _mm_setzero_si128())) == 0xFFFF) continue;
     __m128i dv = B == Blend::Copy ? sv : _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), blendFour<B, M>(sv, dv, factors));
   }
 #endif
-  for (; i < n; ++i)
-    if (B == Blend::Copy || s[i] != 0) blendOne<B, M>(d[i], s[i], f);
+  for (; i < n; ++i) blendOne<B, M>(d[i], s[i], f);
 }
 
 // n pixels set to one colour.
@@ -434,9 +429,14 @@ class SoftPainter final : public Painter {
       u32 texels[64];
       while (n > 0) {
         int chunk = std::min(n, 64);
-        for (int i = 0; i < chunk; ++i, u += du, v += dv)
+        u32 any = 0;
+        for (int i = 0; i < chunk; ++i, u += du, v += dv) {
           texels[i] = src[static_cast<ptrdiff_t>(v >> 16) * tw + static_cast<ptrdiff_t>(u >> 16)];
-        blendSpan<B, M>(d, texels, chunk, f);
+          any |= texels[i];
+        }
+        // A run of wholly transparent texels (the rims of particle sprites,
+        // turned and scaled) adds or covers nothing: it is not blended.
+        if (B == Blend::Copy || any != 0) blendSpan<B, M>(d, texels, chunk, f);
         d += chunk;
         n -= chunk;
       }
