@@ -24,7 +24,10 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 
 WORK=$(mktemp -d)
-DISPLAY_NUM=${WINDOW_BENCH_DISPLAY:-:97}
+# A display number nobody holds (a server just stopped may still hold its own).
+N=97
+while [ -e "/tmp/.X$N-lock" ]; do N=$((N + 1)); done
+DISPLAY_NUM=${WINDOW_BENCH_DISPLAY:-:$N}
 Xvfb "$DISPLAY_NUM" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 GAME_PID=
@@ -36,6 +39,7 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=$DISPLAY_NUM
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY_NUM"; exit 1; }
 
 # A fresh save folder, so the walk always starts a new game.
 XDG_DATA_HOME="$WORK/data" MANOR_FRAME_STATS=1 "$GAME" >"$WORK/out.txt" 2>"$WORK/err.txt" &
