@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/frame_changes.h"
 #include "engine/headless/headless_app.h"

@@ -68,6 +68,7 @@ void FrameChanges::record(const Node& n) {
       put(t.font().size);
       put(t.color);
       put(t.wrapWidth());
+      put(t.centredLines);
       break;
     }
     case Node::Kind::Emitter: {

@@ -75,7 +75,7 @@ void HeadlessApp::boot() {
   parts.audioDevice = std::move(device);
   std::shared_ptr<Links> links = links_;
   parts.services = std::make_unique<HeadlessServices>(
-      options_.saveDir, options_.deviceLanguage, options_.platform,
+      options_.noDocumentsFolder ? std::string() : options_.saveDir, options_.deviceLanguage, options_.platform,
       [links](const std::string& url) { links->urls.push_back(url); });
   for (const auto& root : options_.assetRoots)
     if (!root.empty()) parts.assetRoots.push_back(root);
@@ -118,6 +118,24 @@ void HeadlessApp::tap(double x, double y) {
   frame();
   touch(Touch::Phase::Ended, x, y, x, y);
   frame();
+}
+
+std::optional<Vec2> HeadlessApp::centreOf(const std::string& name) const {
+  // Drawing order: the last one visited lies on top.
+  const Node* top = nullptr;
+  forEachNode(engine_->root(), [&](const Node& n) {
+    if (n.name == name && n.shown()) top = &n;
+  });
+  if (!top) return std::nullopt;
+  Vec2 size = top->size();
+  return top->worldTransform().apply({size.x / 2, size.y / 2});
+}
+
+bool HeadlessApp::tap(const std::string& name) {
+  auto centre = centreOf(name);
+  if (!centre) return false;
+  tap(centre->x, centre->y);
+  return true;
 }
 
 void HeadlessApp::drag(double x1, double y1, double x2, double y2, double ms) {

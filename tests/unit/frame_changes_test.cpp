@@ -62,6 +62,7 @@ TEST_F(FrameChangesTest, AStillStageIsUnchangedUntilSomethingItDrawsChanges) {
       {"resized", [&] { picture->width = 120; }},
       {"new text", [&] { label->setText("Bye"); }},
       {"recoloured text", [&] { label->color = Color{1, 0, 0, 1}; }},
+      {"centred lines", [&] { label->centredLines = true; }},
       {"hidden", [&] { label->visible = false; }},
       {"shown", [&] { hidden->visible = true; }},
       {"added", [&] { screen->addRect(5, 5, Color{0, 1, 0, 1}); }},
