@@ -26,8 +26,12 @@ const std::vector<Cell>& cells() {
       // The lower two rows start at the second column; the last one ends at the seventh.
       size_t first = row < 3 ? 0 : 1;
       size_t last = row < 4 ? kColumns.size() : 7;
-      for (size_t col = first; col < last; ++col)
-        out.push_back({kColumns[col], kRows[row], digitAt(kColumns[col], kRows[row])});
+      for (size_t col = first; col < last; ++col) {
+        std::string name = "cell-";
+        name += static_cast<char>('a' + col);
+        name += static_cast<char>('1' + row);
+        out.push_back({kColumns[col], kRows[row], digitAt(kColumns[col], kRows[row]), name});
+      }
     }
     return out;
   }();

@@ -16,8 +16,9 @@ inline constexpr int kLength = 4;
 inline constexpr double kCellSize = 40;
 
 struct Cell {
-  double x, y;  // top-left corner
-  char digit;   // '1' to '4', or '0' for a plain cell
+  double x, y;       // top-left corner
+  char digit;        // '1' to '4', or '0' for a plain cell
+  std::string name;  // its column letter and row number on the map: "cell-c4"
 };
 
 // The 37 cells, row by row from the top, left to right: three full rows of

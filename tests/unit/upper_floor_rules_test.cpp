@@ -69,6 +69,13 @@ TEST(WallMap, ThirtySevenCellsOnTheGridWithFourNumberedOnes) {
   EXPECT_EQ(places.count({59, 198}), 0u);
   EXPECT_EQ(places.count({411, 249}), 0u);
   EXPECT_EQ(places.count({361, 249}), 1u);
+  // Names by column letter and row number, as the map's margins show them.
+  EXPECT_EQ(cells.front().name, "cell-a1");
+  EXPECT_EQ(cells.back().name, "cell-g5");
+  for (const auto& c : cells)
+    if (c.digit == '3') {
+      EXPECT_EQ(c.name, "cell-c4");
+    }
 }
 
 TEST(WallMap, FourTouchesAreAcceptedOnlyAsTheCodeWithTheListRead) {
