@@ -435,9 +435,14 @@ void bookPile(Painter& p, double x, double y, double w, double h, const ThingOpt
 // bears a painted arrow, which the locked mechanism shows together: the
 // inner disc's to the right, the middle ring's to the left, the outer
 // ring's up and to the left. The rings are open in the middle.
+// The discs' own sizes: each ring's hole is the next disc's radius.
+double discSize(const std::string& part) { return part == "inner" ? 121 : part == "middle" ? 190 : 246; }
+
 void disc(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   std::string part = o.get("part", "inner");
-  double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 1;
+  double n = discSize(part);
+  Fit fit(p, x, y, w, h, n, n);
+  double cx = n / 2, cy = n / 2, r = n / 2 - 1;
   Col wood = part == "inner" ? Col::hex("#c08a4a") : part == "middle" ? Col::hex("#9a6232") : Col::hex("#7a4a24");
   double hole = part == "inner" ? 0 : part == "middle" ? 60.5 : 95;  // the next disc's radius
   auto tex = woodTexture(part == "inner" ? 31 : part == "middle" ? 32 : 33, 0.04);
@@ -483,15 +488,18 @@ void disc(Painter& p, double x, double y, double w, double h, const ThingOptions
 void discMechanism(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().roundRect(x, y, w, h, 4), woodPaint(x, x + w, kOak.darker(0.2), 37));
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 3;
-  disc(p, cx - r, cy - r, 2 * r, 2 * r, ThingOptions::parse("part=outer"));
-  p.save();
-  p.rotate(270, cx, cy);
-  disc(p, cx - r * 0.775, cy - r * 0.775, 2 * r * 0.775, 2 * r * 0.775, ThingOptions::parse("part=middle"));
-  p.restore();
-  p.save();
-  p.rotate(225, cx, cy);
-  disc(p, cx - r * 0.49, cy - r * 0.49, 2 * r * 0.49, 2 * r * 0.49, ThingOptions::parse("part=inner"));
-  p.restore();
+  // Drawn bottom to top as the close-up stacks them, each at its start angle.
+  const struct {
+    const char* part;
+    double angle;
+  } parts[] = {{"inner", 225}, {"middle", 270}, {"outer", 0}};
+  for (const auto& d : parts) {
+    double dr = r * discSize(d.part) / discSize("outer");
+    p.save();
+    p.rotate(d.angle, cx, cy);
+    disc(p, cx - dr, cy - dr, 2 * dr, 2 * dr, ThingOptions::parse(std::string("part=") + d.part));
+    p.restore();
+  }
 }
 
 // The dark plate behind the discs in the close-up.
@@ -732,7 +740,7 @@ void destinations(DrawContext& c) {
   }
   TextStyle note{Face::SerifItalic, 13, Col::hex("#7a1f1f"), Align::Center, 1};
   auto lines = c.lines();
-  if (!lines.empty()) drawText(p, note, lx + lw / 2, ly + lh - 34, lines[0]);
+  if (!lines.empty()) drawText(p, note, lx + lw / 2, ly + lh - 46, lines[0]);
   vignette(p, c.w, c.h, 0.4f);
 }
 
