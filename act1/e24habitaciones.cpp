@@ -12,8 +12,8 @@ using namespace patterns;
 void E24HABITACIONES(Scene& s) {
   s.background();
   auto* steelClosed = s.picture("steel-door-closed", "Graficos/e24pmetal.png", {1, 0.5, 107, 303});
-  auto* leftOpen = s.picture("left-door-open", "Graficos/e24pi.png", {255.5, 88, 29, 124}, Look::Transparent);
-  auto* rightOpen = s.picture("right-door-open", "Graficos/e24pd.png", {322, 88.5, 28, 142}, Look::Transparent);
+  auto* leftOpen = s.picture("left-open-door", "Graficos/e24pi.png", {255.5, 88, 29, 124}, Look::Transparent);
+  auto* rightOpen = s.picture("right-open-door", "Graficos/e24pd.png", {322, 88.5, 28, 142}, Look::Transparent);
   // Lit from the build on once the door is released; it takes no touch.
   s.picture("lamp", "Graficos/e24luz.png", {119, 110.5, 23, 23}, shownWhen("paabierta", Look::Hidden));
   Banner& steelShut = s.banner({.name = "steel-door-shut",

@@ -71,8 +71,8 @@ TEST_F(UpperFloor, LandingIsDrawnWithEveryDoorShutAndTheLampLitOnlyOnceTheSteelD
     SCOPED_TRACE(released);
     EXPECT_EQ(visible("lamp"), std::string(released) == "1");
     EXPECT_DOUBLE_EQ(alpha("steel-door-closed"), 1);
-    EXPECT_DOUBLE_EQ(alpha("left-door-open"), 0);
-    EXPECT_DOUBLE_EQ(alpha("right-door-open"), 0);
+    EXPECT_DOUBLE_EQ(alpha("left-open-door"), 0);
+    EXPECT_DOUBLE_EQ(alpha("right-open-door"), 0);
     EXPECT_EQ(find("steel-door-open"), nullptr);
   }
 }
@@ -87,8 +87,8 @@ TEST_F(UpperFloor, LandingDoorsOpenOnTheFirstTouchAndLeadThroughOnTheSecond) {
     const char* room;
   };
   const std::vector<Door> doors{
-      {kLeftDoor, "left-door-open", 1, "Audio/puerta.wav", 200, "E26HABITACIONI"},
-      {kRightDoor, "right-door-open", 1, "Audio/puerta.wav", 200, "E25HABITACIOND"},
+      {kLeftDoor, "left-open-door", 1, "Audio/puerta.wav", 200, "E26HABITACIONI"},
+      {kRightDoor, "right-open-door", 1, "Audio/puerta.wav", 200, "E25HABITACIOND"},
       {kSteelDoor, "steel-door-closed", 0, "Audio/pmetal.wav", 800, "E31ESTUDIO"},
   };
   loaded("paabierta", "1");
