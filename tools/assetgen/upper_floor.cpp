@@ -157,12 +157,12 @@ void staircaseUp(Painter& p, double x, double y, double w, double h, const Thing
   // The handrails on both sides.
   for (int side = 0; side < 2; ++side) {
     double xb = side == 0 ? x + 3 : x + w - 3, xt = side == 0 ? x + w * 0.32 : x + w * 0.68;
-    p.stroke(Path().moveTo(xb, y + h - 40).lineTo(xt, y + 10), 4, wood.darker(0.4));
     for (int i = 1; i < 8; ++i) {
       double t = i / 8.0;
       double bx = xb + (xt - xb) * t, by = (y + h - 40) + (y + 10 - (y + h - 40)) * t;
-      p.stroke(Path().moveTo(bx, by).lineTo(bx, by + 30 * (1 - t) + 8), 1.6, wood.darker(0.3));
+      p.stroke(Path().moveTo(bx, by).lineTo(bx, by + 30 * (1 - t) + 8), 1.8, wood.lighter(0.15));
     }
+    p.stroke(Path().moveTo(xb, y + h - 40).lineTo(xt, y + 10), 5, wood.lighter(0.25));
   }
 }
 
@@ -655,7 +655,9 @@ void landmark(Painter& p, double cx, double by, double s, const std::string& kin
 }
 
 void mapCell(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
-  p.stroke(Path().rect(x, y, w, h), 0.7, kInk.withAlpha(0.45f));
+  // A faint square of ink wash: each cell is a place to touch.
+  p.fill(Path().rect(x, y, w, h), kInk.withAlpha(0.18f));
+  p.stroke(Path().rect(x, y, w, h), 0.8, kInk.withAlpha(0.5f));
   TextStyle label{Face::SerifBold, 13, kInk, Align::Center, 1};
   if (o.kv.count("top")) drawTextCentred(p, label, x + w / 2, y - 13, o.get("top"));
   if (o.kv.count("left")) drawTextCentred(p, label, x - 12, y + h / 2, o.get("left"));
@@ -722,9 +724,15 @@ void destinations(DrawContext& c) {
   // An inkwell and a pen on the desk, left of the list.
   p.fill(Path().roundRect(120, 60, 40, 46, 6), Col::hex("#1a1a2a"));
   p.stroke(Path().moveTo(140, 64).lineTo(176, 10), 2.5, Col::hex("#f0f0e0"));
-  double lx = 300, ly = 4, lw = 178, lh = 282;
+  // The sheet lies where the screen's list is touched.
+  const Region* list = nullptr;
   for (const auto& r : c.regions)
-    if (r.name == "list") lx = r.x, ly = r.y, lw = r.w, lh = r.h;
+    if (r.name == "list") list = &r;
+  if (!list) {
+    vignette(p, c.w, c.h, 0.4f);
+    return;
+  }
+  double lx = list->x, ly = list->y, lw = list->w, lh = list->h;
   Path sheet;
   sheet.rect(lx + 6, ly + 6, lw - 12, lh - 10);
   p.shadow(sheet, Col(0, 0, 0, 0.5f), 5, 2, 3);
