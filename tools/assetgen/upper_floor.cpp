@@ -691,7 +691,7 @@ struct Destination {
 const Destination kDestinations[4] = {{"Giza", "C4"}, {"Stonehenge", "C2"}, {"Lhasa", "F2"}, {"Angkor", "F4"}};
 
 void lensView(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  double cx = x + w * 0.63, cy = y + h * 0.45, r = std::min(w * 0.33, h * 0.4);
+  double cx = x + w * 0.63, cy = y + h * 0.41, r = std::min(w * 0.33, h * 0.325);
   // The handle, down toward the lower left.
   Path handle;
   handle.moveTo(cx - r * 0.72, cy + r * 0.72).lineTo(x + w * 0.08, y + h * 0.96);
