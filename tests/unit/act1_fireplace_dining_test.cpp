@@ -5,7 +5,9 @@
 #include <string>
 
 #include "act1/flames.h"
+#include "core/shared.h"
 #include "core/patterns/keypad.h"
+#include "engine/particles/particles.h"
 #include "tests/unit/act1_fixture.h"
 
 namespace {
@@ -15,13 +17,14 @@ constexpr double kBackX = 59, kBackY = 229;
 constexpr double kSlot[] = {0, 75, 159, 245, 330, 413};
 constexpr double kPortraitY = 148;
 
-struct GroundFloor : act1_testing::Act1Test {
+struct GroundFloor : patterns_testing::Act1Scenes {
   void SetUp() override {
-    Act1Test::SetUp();
-    addSounds({"Audio/item.wav", "Audio/cambior.wav", "Audio/librerom.wav", "Audio/clibro.wav", "Audio/spanel.wav",
+    Act1Scenes::SetUp();
+    sounds({"Audio/item.wav", "Audio/cambior.wav", "Audio/librerom.wav", "Audio/clibro.wav", "Audio/spanel.wav",
                "Audio/pcbip.wav", "Audio/schip.mp3", "Audio/ubip.wav", "Audio/slide.wav", "Audio/ccaballero.wav",
                "Audio/stoneg.wav", "Audio/tile.wav", "Audio/unlock.wav", "Audio/scajaf.wav"});
   }
+  size_t particles() { return game::Particles().liveParticles(); }
   void swapSlots(int a, int b) {
     tap(kSlot[a], kPortraitY);
     tap(kSlot[b], kPortraitY);

@@ -1,23 +1,23 @@
 #pragma once
 
-// Act 1's scenes in the whole game: the screens are the game's own, driven
-// by touches and time; these helpers read their banners and objects by name.
+// The manor's scenes in the whole game, as the act-1 tests drive them: the
+// banners by name, the objects' alpha and visibility, fields as a loaded
+// save line holds them, and the clock.
 
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
 #include "core/game_state.h"
-#include "core/shared.h"
-#include "engine/particles/particles.h"
+#include "core/patterns/banner.h"
 #include "tests/unit/patterns_fixture.h"
 
-namespace act1_testing {
+namespace patterns_testing {
 
-struct Act1Test : patterns_testing::PatternsTest {
+struct Act1Scenes : PatternsTest {
   // The scenes' own sounds that the shared test set lacks.
-  void addSounds(std::initializer_list<const char*> wavs) {
-    for (const char* wav : wavs) game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
+  void sounds(std::initializer_list<const char*> files) {
+    for (const char* wav : files) game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
   }
 
   patterns::Banner& banner(const std::string& name) {
@@ -32,18 +32,17 @@ struct Act1Test : patterns_testing::PatternsTest {
     return b.wholeGroup() ? b.wholeGroup()->alpha : b.bandRect()->alpha;
   }
   double alpha(const std::string& name) {
-    eng::Node* n = find(name);
-    if (!n) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return n ? n->alpha : -1;
+    eng::Node* node = find(name);
+    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
+    return node ? node->alpha : -1;
   }
   bool visible(const std::string& name) {
-    eng::Node* n = find(name);
-    if (!n) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return n && n->visible;
+    eng::Node* node = find(name);
+    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
+    return node && node->visible;
   }
   // A field as a save line holds it after a load: as text.
   void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
-  size_t particles() { return game::Particles().liveParticles(); }
   double now() { return g.engine().now(); }
   // A touch, returning the clock at its end.
   double touch(double x, double y) {
@@ -57,4 +56,4 @@ struct Act1Test : patterns_testing::PatternsTest {
   }
 };
 
-}  // namespace act1_testing
+}  // namespace patterns_testing

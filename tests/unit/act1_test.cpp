@@ -26,11 +26,12 @@ constexpr double kLionKeyX = 316, kLionKeyY = 229;
 constexpr double kBoxX = 174, kBoxY = 122;
 constexpr double kDoorX = 239, kDoorY = 180;
 
-struct Act1 : act1_testing::Act1Test {
+struct Act1 : Act1Scenes {
   void SetUp() override {
-    Act1Test::SetUp();
-    addSounds({"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"});
+    Act1Scenes::SetUp();
+    sounds({"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"});
   }
+  size_t particles() { return game::Particles().liveParticles(); }
 };
 
 }  // namespace

@@ -829,7 +829,7 @@ void oldScreen(DrawContext& c) {
 
 void addGroundFloorDrawers(DrawerMap& m) { m["oldscreen"] = oldScreen; }
 
-void addGroundFloorThings(std::map<std::string, ThingFn>& m) {
+void addGroundFloorThings(std::map<std::string, ThingDrawer>& m) {
   m["fireplace"] = fireplace;
   m["bookshelf"] = bookshelf;
   m["portraitplate"] = portraitPlate;

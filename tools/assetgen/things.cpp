@@ -919,9 +919,14 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 
 namespace {
 
-const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = [] {
-    std::map<std::string, ThingFn> t = {
+std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer> m) {
+  addUpperFloorThings(m);
+  addGroundFloorThings(m);
+  return m;
+}
+
+const std::map<std::string, ThingDrawer>& things() {
+  static const std::map<std::string, ThingDrawer> m = withFloors({
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -953,10 +958,7 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-    };
-    addGroundFloorThings(t);
-    return t;
-  }();
+  });
   return m;
 }
 
