@@ -831,7 +831,7 @@ void addGroundFloorDrawers(DrawerMap& m) { m["oldscreen"] = oldScreen; }
 
 void addGroundFloorThings(std::map<std::string, ThingDrawer>& m) {
   m["fireplace"] = fireplace;
-  m["bookshelf"] = bookshelf;
+  m["hiddenshelf"] = bookshelf;
   m["portraitplate"] = portraitPlate;
   m["portraitwall"] = portraitWall;
   m["stonepassage"] = stonePassage;
