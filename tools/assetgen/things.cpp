@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-using ThingFn = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
-
 Col ink(Col c) { return c.darker(0.6).withAlpha(0.9f); }
 
 // Metal shading across a shape: light band near the top-left.
@@ -918,7 +916,8 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 namespace {
 
 const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = {
+  static const std::map<std::string, ThingFn> m = [] {
+    std::map<std::string, ThingFn> m = {
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -950,7 +949,10 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-  };
+    };
+    addRoofAtticThings(m);
+    return m;
+  }();
   return m;
 }
 
