@@ -156,11 +156,11 @@ void atticDoor(Painter& p, double x, double y, double w, double h, const ThingOp
   if (o.flag("handrail")) {
     // A stair's handrail wedged across the door and lashed to the frame.
     Path rail;
-    rail.polygon({{-1, 30}, {51, 46}, {51, 53}, {-1, 37}});
+    rail.polygon({{1, 30}, {48, 45}, {48, 52}, {1, 37}});
     p.shadow(rail, Col(0, 0, 0, 0.6f), 1.5, 0.5, 1.5);
     outline(p, rail, Paint::linear({0, 30}, {0, 53}, Col::hex("#b07a48"), Col::hex("#5a3418")), Col::hex("#2a180a"), 0.8);
-    for (double rx : {3.0, 47.0}) {
-      double ry = 33.5 + (rx + 1) * 16 / 52;
+    for (double rx : {5.0, 44.0}) {
+      double ry = 33.5 + (rx - 1) * 15 / 47;
       for (int k = -1; k <= 1; ++k) p.stroke(Path().moveTo(rx - 3 + k * 1.6, ry - 6).lineTo(rx + 3 + k * 1.6, ry + 6), 1, Col::hex("#d8c8a0"));
     }
   }
@@ -347,8 +347,8 @@ constexpr Pt kLeftHip{176, 171}, kRightHip{186, 171};
 Pt limbEnd(const std::string& limb, bool up) {
   if (limb == "leftarm") return up ? Pt{50, 44} : Pt{50, 132};
   if (limb == "rightarm") return up ? Pt{312, 44} : Pt{312, 132};
-  if (limb == "leftleg") return up ? Pt{88, 186} : Pt{160, 308};
-  return up ? Pt{262, 158} : Pt{204, 308};
+  if (limb == "leftleg") return up ? Pt{100, 190} : Pt{160, 300};
+  return up ? Pt{262, 178} : Pt{204, 300};
 }
 
 Pt limbJoint(const std::string& limb) {
