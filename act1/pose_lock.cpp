@@ -35,9 +35,7 @@ int boltPointedAt(double centreY) {
   return 3;
 }
 
-namespace {
-
-Figure pose(Way rightArm, Way leftArm, Way rightLeg, Way leftLeg) {
+Figure figureOf(Way rightArm, Way leftArm, Way rightLeg, Way leftLeg) {
   Figure f;
   f[Limb::RightArm] = rightArm;
   f[Limb::LeftArm] = leftArm;
@@ -46,14 +44,12 @@ Figure pose(Way rightArm, Way leftArm, Way rightLeg, Way leftLeg) {
   return f;
 }
 
-}  // namespace
-
 // Right arm, left arm, right leg, left leg; the cheerleaders' photo shows the
 // same three poses on the girls numbered 1, 2 and 3.
 const std::array<Figure, 3> kBoltPoses{
-    pose(Way::Up, Way::Down, Way::Down, Way::Down),
-    pose(Way::Down, Way::Up, Way::Up, Way::Down),
-    pose(Way::Up, Way::Up, Way::Up, Way::Up),
+    figureOf(Way::Up, Way::Down, Way::Down, Way::Down),
+    figureOf(Way::Down, Way::Up, Way::Up, Way::Down),
+    figureOf(Way::Up, Way::Up, Way::Up, Way::Up),
 };
 
 std::optional<int> boltThatOpens(const Figure& figure, double selectorY, const std::array<bool, 3>& open) {

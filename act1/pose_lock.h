@@ -27,6 +27,9 @@ struct Figure {
   bool operator==(const Figure&) const = default;
 };
 
+// A figure in a pose, its limbs named as the poses' table lists them.
+Figure figureOf(Way rightArm, Way leftArm, Way rightLeg, Way leftLeg);
+
 // Where the selector points: at bolt 1 (top), 2 (middle) or 3 (bottom).
 enum class Selector { Top, Middle, Bottom };
 

@@ -1,6 +1,6 @@
 // The roof room, the attic rooms, the painting's pose lock and the treasure
 // map: the pose lock's rules, then the scenes in the whole game. The road
-// through them is played by tests/scripts/act1_roof_attic.txt; this file
+// through them is played by tests/scripts/act1_roof_attic_es.txt; this file
 // holds what a script cannot see.
 
 #include <gtest/gtest.h>
@@ -12,18 +12,11 @@
 #include "act1/pose_lock.h"
 #include "tests/unit/patterns_fixture.h"
 
-namespace {
-
 using namespace act1::pose;
 
-Figure figure(Way rightArm, Way leftArm, Way rightLeg, Way leftLeg) {
-  Figure f;
-  f[Limb::RightArm] = rightArm;
-  f[Limb::LeftArm] = leftArm;
-  f[Limb::RightLeg] = rightLeg;
-  f[Limb::LeftLeg] = leftLeg;
-  return f;
-}
+namespace {
+
+constexpr auto figure = figureOf;
 
 }  // namespace
 
