@@ -107,21 +107,27 @@ void roofRoom(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.stroke(Path().moveTo(268, 266).lineTo(320, 266), 1.5, wood.darker(0.6f));
 }
 
-// Stairs going down through the floor, with a banister.
+// Stairs going down through the floor: an opening with its treads falling
+// away into the dark, a side wall and a banister.
 void stairsDown(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 104, 73, true);
-  Col wood = Col::hex("#7a5232");
-  p.fill(Path().rect(2, 6, 100, 66), Col::hex("#0c0806"));
-  for (int i = 0; i < 5; ++i) {
-    double t = i / 5.0, yy = 12 + i * 12;
-    p.fill(Path().rect(6 + t * 6, yy, 92 - t * 12, 6), Paint(wood.darker(0.15f + 0.12f * i)).withGrain(0.1f, woodTexture(307 + i, 0.1)));
-    p.fill(Path().rect(6 + t * 6, yy + 6, 92 - t * 12, 2), Col(0, 0, 0, 0.5f));
+  Col wood = Col::hex("#9a6a3e");
+  p.fill(Path().rect(2, 4, 100, 68), Paint::linear({0, 4}, {0, 72}, Col::hex("#2a1c12"), Col::hex("#050302")));
+  // Treads, each narrower and darker than the one above it.
+  for (int i = 0; i < 6; ++i) {
+    double t = i / 6.0, top = 8 + i * 10.5, inset = 4 + t * 22;
+    Path tread;
+    tread.polygon({{inset, top}, {100 - inset * 0.4, top}, {100 - inset * 0.4 - 2, top + 5}, {inset + 2, top + 5}});
+    p.fill(tread, Paint(wood.darker(0.1f + 0.13f * i)).withGrain(0.1f, woodTexture(307 + i, 0.1)));
+    p.fill(Path().rect(inset + 2, top + 5, 96 - inset * 1.4, 5.5), wood.darker(0.55f + 0.06f * i));
   }
-  p.stroke(Path().rect(2, 6, 100, 66), 3, wood.darker(0.5f));
+  // The side wall going down on the left.
+  p.fill(Path().polygon({{2, 4}, {30, 70}, {2, 72}}), Col(0, 0, 0, 0.45f));
+  p.stroke(Path().rect(2, 4, 100, 68), 3, wood.darker(0.6f));
   // The banister along the far side.
-  p.stroke(Path().moveTo(96, 0).lineTo(96, 72), 4, wood.lighter(0.1f));
-  for (double yy = 10; yy < 72; yy += 12) p.stroke(Path().moveTo(86, yy).lineTo(96, yy - 4), 2, wood);
-  p.fill(Path().circle(96, 2, 4), wood.lighter(0.2f));
+  p.stroke(Path().moveTo(94, 0).lineTo(98, 72), 4, wood.lighter(0.15f));
+  for (double yy = 10; yy < 72; yy += 12) p.stroke(Path().moveTo(88, yy + 2).lineTo(95, yy - 2), 2, wood);
+  p.fill(Path().circle(94, 2, 4), wood.lighter(0.25f));
 }
 
 // A plank door in its frame; "handrail" ties a rail across it, "state=open"
@@ -348,7 +354,7 @@ Pt limbEnd(const std::string& limb, bool up) {
   if (limb == "leftarm") return up ? Pt{50, 44} : Pt{50, 132};
   if (limb == "rightarm") return up ? Pt{312, 44} : Pt{312, 132};
   if (limb == "leftleg") return up ? Pt{100, 190} : Pt{160, 300};
-  return up ? Pt{262, 178} : Pt{204, 300};
+  return up ? Pt{250, 176} : Pt{204, 300};
 }
 
 Pt limbJoint(const std::string& limb) {
