@@ -215,6 +215,14 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
     return cmd;
   } else if (keyword == "log") {
     cmd.kind = Kind::Log;
+  } else if (keyword == "write") {
+    cmd.kind = Kind::Write;
+    cmd.name = needWord(c, "file name");
+    // A plain name in the documents folder, nothing above or below it.
+    if (cmd.name.find('/') != std::string::npos || cmd.name == "." || cmd.name == "..")
+      throw Unparsable{"not a file name in the documents folder: " + cmd.name};
+    cmd.text = c.restOfLine();
+    return cmd;
   } else {
     throw Unparsable{"unknown command " + inQuotes(std::string(keyword))};
   }
@@ -338,6 +346,7 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
     case Kind::ExpectConsole: return expectConsole(c);
     case Kind::Shot: return shot(c);
     case Kind::Log: log(); return std::nullopt;
+    case Kind::Write: return write(c);
   }
   return std::nullopt;
 }
@@ -400,6 +409,15 @@ std::optional<std::string> ScriptPlayer::expectChannel(const Command& c) {
   if (playing == c.name) return std::nullopt;
   if (playing.empty()) return "channel " + std::to_string(c.channel) + " is silent";
   return "channel " + std::to_string(c.channel) + " plays " + playing;
+}
+
+std::optional<std::string> ScriptPlayer::write(const Command& c) {
+  fs::path path = fs::path(app_.saveDir()) / c.name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << c.text;
+  out.close();
+  if (!out) return "cannot write " + c.name;
+  return std::nullopt;
 }
 
 std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantFile) {
