@@ -94,7 +94,7 @@ struct RoofAttic : PatternsTest {
       game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
     // Long enough that its 21 plays outlast a projection.
     game_testing::writeWav(std::filesystem::path(extraAssets) / "Audio/projector.wav", 2000);
-    // The neighbours other parts of the house build.
+    // Plain stand-ins for the neighbours, so that these tests see this floor alone.
     elsewhere("E24HABITACIONES");
     elsewhere("E31ESTUDIO");
   }

@@ -711,7 +711,7 @@ void atticRooms(Painter& p, double x, double y, double w, double h, const ThingO
 
 }  // namespace
 
-void addRoofAtticThings(std::map<std::string, ThingFn>& m) {
+void addRoofAtticThings(std::map<std::string, ThingDrawer>& m) {
   m["roofroom"] = roofRoom;
   m["stairsdown"] = stairsDown;
   m["atticdoor"] = atticDoor;

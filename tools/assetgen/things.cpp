@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+using ThingFn = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
+
 Col ink(Col c) { return c.darker(0.6).withAlpha(0.9f); }
 
 // Metal shading across a shape: light band near the top-left.
@@ -919,9 +921,14 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 
 namespace {
 
+std::map<std::string, ThingFn> withFloors(std::map<std::string, ThingFn> m) {
+  addUpperFloorThings(m);
+  addRoofAtticThings(m);
+  return m;
+}
+
 const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = [] {
-    std::map<std::string, ThingFn> m = {
+  static const std::map<std::string, ThingFn> m = withFloors({
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -953,10 +960,7 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-    };
-    addRoofAtticThings(m);
-    return m;
-  }();
+  });
   return m;
 }
 

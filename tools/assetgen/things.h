@@ -24,10 +24,12 @@ struct ThingOptions {
   bool flag(const std::string& k) const { return kv.count(k) != 0 && get(k) != "no"; }
 };
 
-using ThingFn = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
-
-// Families of things kept in files of their own add themselves here.
-void addRoofAtticThings(std::map<std::string, ThingFn>& m);  // roof_attic.cpp
+// How a thing is drawn into its box.
+using ThingDrawer = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
+// The things of the manor's upper floor (upper_floor.cpp).
+void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
+// The things of the roof room and the attic (roof_attic.cpp).
+void addRoofAtticThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
