@@ -921,6 +921,7 @@ namespace {
 
 std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer> m) {
   addUpperFloorThings(m);
+  addRoofAtticThings(m);
   addGroundFloorThings(m);
   return m;
 }
