@@ -228,6 +228,14 @@ TEST_F(ScriptPlayerTest, FilesInTheDocumentsFolder) {
   EXPECT_EQ(run("expect file other.txt x\n"), script::kExitFailed);
 }
 
+TEST_F(ScriptPlayerTest, WritesAFileIntoTheDocumentsFolderOnly) {
+  EXPECT_EQ(run("write save.txt a  b\nexpect file save.txt a  b\nwrite save.txt c\nexpect file save.txt c\n"),
+            script::kExitPassed)
+      << err_.str();
+  EXPECT_EQ(run("write ../outside.txt x\n"), script::kExitFailed);
+  EXPECT_FALSE(fs::exists(fs::path(app_.saveDir()).parent_path() / "outside.txt"));
+}
+
 TEST_F(ScriptPlayerTest, ConsoleLinesSinceTheLatestStart) {
   app_.engine().log("hello there");
   EXPECT_EQ(run("expect console hello there\n"), script::kExitPassed) << err_.str();

@@ -215,6 +215,11 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
     return cmd;
   } else if (keyword == "log") {
     cmd.kind = Kind::Log;
+  } else if (keyword == "write") {
+    cmd.kind = Kind::Write;
+    cmd.name = needWord(c, "file name");
+    cmd.text = c.restOfLine();
+    return cmd;
   } else {
     throw Unparsable{"unknown command " + inQuotes(std::string(keyword))};
   }
@@ -336,6 +341,7 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
     case Kind::ExpectFile: return expectFile(c, true);
     case Kind::ExpectNoFile: return expectFile(c, false);
     case Kind::ExpectConsole: return expectConsole(c);
+    case Kind::Write: return write(c);
     case Kind::Shot: return shot(c);
     case Kind::Log: log(); return std::nullopt;
   }
@@ -418,6 +424,16 @@ std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantF
   if (!in) return c.name + " cannot be read";
   if (content.str() == c.text) return std::nullopt;
   return c.name + " holds " + inQuotes(content.str());
+}
+
+std::optional<std::string> ScriptPlayer::write(const Command& c) {
+  // A plain file name only: the script writes into the documents folder and nowhere else.
+  if (c.name.find('/') != std::string::npos || c.name == "." || c.name == "..") return c.name + " is not a plain file name";
+  std::ofstream out(fs::path(app_.saveDir()) / c.name, std::ios::binary | std::ios::trunc);
+  out << c.text;
+  out.close();
+  if (!out) return c.name + " cannot be written";
+  return std::nullopt;
 }
 
 std::optional<std::string> ScriptPlayer::expectConsole(const Command& c) {

@@ -29,7 +29,7 @@ struct Command {
     Tap, Drag, Wait, Suspend, Resume, Exit, Relaunch,
     ExpectScreen, ExpectField, ExpectVisible, ExpectHidden, ExpectText,
     ExpectChannel, ExpectSilent, ExpectVolume, ExpectMaster,
-    ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log,
+    ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log, Write,
   };
   Kind kind = Kind::Log;
   std::vector<double> numbers;  // coordinates, milliseconds, a volume
@@ -77,6 +77,7 @@ class ScriptPlayer {
   std::optional<std::string> expectFile(const Command& c, bool wantFile);
   std::optional<std::string> expectConsole(const Command& c);
   std::optional<std::string> shot(const Command& c);
+  std::optional<std::string> write(const Command& c);
   void log();
 
   eng::HeadlessApp& app_;
