@@ -1,0 +1,465 @@
+// The notebook's pictures: the page spreads, the hint cover, the maps' base,
+// their tiles and marker, and the eight clue photos. The clue photos carry
+// no words, only numbers, arrows and drawings, since one picture serves
+// both languages; each shows what its scene taught.
+
+#include <cmath>
+#include <string>
+
+#include "assetgen/pictures.h"
+#include "assetgen/scenery.h"
+#include "assetgen/text.h"
+#include "assetgen/things.h"
+#include "core/text/areas.h"
+#include "notebook/notebook_rules.h"
+
+namespace assetgen {
+
+namespace {
+
+Col paper() { return Col::hex("#f1e7cc"); }
+Col ink() { return Col::hex("#2a1c12"); }
+Col red() { return Col::hex("#b8281e"); }
+
+// A line with an arrowhead at its end.
+void arrow(Painter& p, Pt a, Pt b, double width, Col col) {
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  double ux = dx / len, uy = dy / len, head = width * 2.6;
+  Pt base{b.x - ux * head, b.y - uy * head};
+  p.stroke(Path().moveTo(a.x, a.y).lineTo(base.x, base.y), width, col, 1, Cap::Round);
+  p.fill(Path().polygon({b, {base.x - uy * head * 0.8, base.y + ux * head * 0.8}, {base.x + uy * head * 0.8, base.y - ux * head * 0.8}}),
+         col);
+}
+
+// A number in a round tag, for the orders the clues teach.
+void numberTag(Painter& p, double cx, double cy, double r, const std::string& n, Col fill = Col::hex("#b8281e")) {
+  p.fill(Path().circle(cx, cy, r), fill);
+  p.stroke(Path().circle(cx, cy, r), 1.2, Col(1, 1, 1, 0.9f));
+  TextStyle st{Face::SansCondensedBold, r * 1.35, Col(1, 1, 1, 1), Align::Center, 1};
+  drawTextCentred(p, st, cx, cy, n);
+}
+
+// ---------------------------------------------------------------- pages
+
+// A spread of the notebook, 568x384: the canvas (480x320) sits at (44, 32).
+// "clues": two photo mounts where the clue pages put their pictures, and
+// page edges at both sides under the turn areas. "lined": one ruled page.
+void notebookPage(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h, ox = 44, oy = 32;
+  woodSurface(p, 0, 0, w, h, Col::hex("#3a2416"), c.seed);
+  Path cover;
+  cover.roundRect(ox - 4, oy - 2, 488, 324, 14);
+  p.shadow(cover, Col(0, 0, 0, 0.7f), 8, 3, 5);
+  p.fill(cover, Paint::linear({0, oy}, {0, oy + 320}, Col::hex("#6a3a20"), Col::hex("#3a1e10")).withGrain(0.06f, grainTexture(c.seed, 0.2)));
+  Paint sheet = Paint(paper()).withGrain(0.04f, grainTexture(c.seed + 1, 0.1));
+  if (c.entry.get("variant") == "lined") {
+    p.fill(Path().roundRect(ox + 8, oy + 6, 464, 308, 6), sheet);
+    for (double y = oy + 40; y < oy + 310; y += 25)
+      p.stroke(Path().moveTo(ox + 12, y).lineTo(ox + 468, y), 0.8, Col::hex("#8aa4c8").withAlpha(0.55f));
+    p.stroke(Path().moveTo(ox + 52, oy + 8).lineTo(ox + 52, oy + 312), 1.2, Col::hex("#c8504a").withAlpha(0.6f));
+    for (double y = oy + 40; y < oy + 300; y += 60) p.fill(Path().circle(ox + 26, y, 5), Col::hex("#3a2416").withAlpha(0.8f));
+    return;
+  }
+  // Two pages with the gutter between them, and the edges of the other pages.
+  p.fill(Path().roundRect(ox + 8, oy + 6, 230, 308, 6), sheet);
+  p.fill(Path().roundRect(ox + 242, oy + 6, 230, 308, 6), sheet);
+  p.fill(Path().rect(ox + 236, oy + 6, 8, 308), Col(0, 0, 0, 0.25f));
+  for (int i = 0; i < 5; ++i) {
+    double d = 2 + i * 2.2;
+    p.stroke(Path().moveTo(ox + 8 - d, oy + 10 + i).lineTo(ox + 8 - d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
+    p.stroke(Path().moveTo(ox + 472 + d, oy + 10 + i).lineTo(ox + 472 + d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
+  }
+  // The corners of the two page edges curl where the pages turn.
+  for (int side = 0; side < 2; ++side) {
+    double x = side == 0 ? ox + 8 : ox + 472, s = side == 0 ? 1 : -1;
+    Path curl;
+    curl.moveTo(x, oy + 190).lineTo(x + s * 26, oy + 214).quadTo(x + s * 8, oy + 210, x, oy + 218).close();
+    p.fill(curl, Col::hex("#d8c9a0"));
+    p.stroke(curl, 0.8, Col(0.3f, 0.2f, 0.1f, 0.5f));
+  }
+  // Photo mounts: a faint frame and four corners for each slot.
+  struct Slot {
+    double cx, cy, sw, sh;
+  } slots[2] = {{141.25, 154.25, 203, 264}, {346.75, 156, 178, 254}};
+  for (const auto& s : slots) {
+    double x = ox + s.cx - s.sw / 2, y = oy + s.cy - s.sh / 2;
+    p.stroke(Path().rect(x, y, s.sw, s.sh), 1, Col(0.35f, 0.25f, 0.15f, 0.35f));
+    for (int k = 0; k < 4; ++k) {
+      double cx = k % 2 ? x + s.sw + 3 : x - 3, cy = k / 2 ? y + s.sh + 3 : y - 3;
+      double dx = k % 2 ? -16 : 16, dy = k / 2 ? -16 : 16;
+      p.fill(Path().polygon({{cx, cy}, {cx + dx, cy}, {cx, cy + dy}}), Col::hex("#2a1a10").withAlpha(0.85f));
+    }
+  }
+}
+
+// A hint's cover, 413x113: a folded card. Its left end, the strip that stays
+// on the screen (mirrored) while the hint is open, has a tab with an eye; the
+// rest is a plain field for the label the game writes from x 101.5.
+void hintCover(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h;
+  Path card;
+  card.roundRect(3, 4, w - 6, h - 8, 10);
+  p.shadow(card, Col(0, 0, 0, 0.5f), 3, 1.5, 2);
+  p.fill(card, Paint::linear({0, 4}, {0, h - 4}, Col::hex("#e9d6a6"), Col::hex("#cdb47c")).withGrain(0.05f, grainTexture(c.seed, 0.15)));
+  p.stroke(card, 2, Col::hex("#6a4a22"));
+  p.fill(Path().roundRect(6, 7, 58, h - 14, 7), Paint::linear({6, 0}, {64, 0}, Col::hex("#8a2a1e"), Col::hex("#5a1a12")));
+  p.stroke(Path().moveTo(66, 10).lineTo(66, h - 10), 1.2, Col::hex("#6a4a22").withAlpha(0.7f));
+  // The eye: symmetric, so it reads the same when the cover is mirrored.
+  double ex = 35, ey = h / 2;
+  Path eye;
+  eye.moveTo(ex - 20, ey).quadTo(ex, ey - 17, ex + 20, ey).quadTo(ex, ey + 17, ex - 20, ey).close();
+  p.fill(eye, Col::hex("#f4e9cf"));
+  p.fill(Path().circle(ex, ey, 6.5), Col::hex("#2a1a10"));
+  p.fill(Path().circle(ex - 2, ey - 2, 2), Col(1, 1, 1, 0.9f));
+  p.stroke(eye, 1.5, Col::hex("#f4e9cf"));
+  p.stroke(Path().roundRect(74, 12, w - 86, h - 24, 6), 1, Col::hex("#6a4a22").withAlpha(0.4f));
+}
+
+// ---------------------------------------------------------------- maps
+
+// The maps' base, 840x690: an old paper plan of 6 x 7 rooms, each still a
+// hatched blank that a visited place's tile covers.
+void mapBase(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h;
+  p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#e4d3a4")).withGrain(0.07f, grainTexture(c.seed, 0.03)));
+  Col line = Col::hex("#8a6a3a").withAlpha(0.5f);
+  for (int cell = 1; cell <= 42; ++cell) {
+    eng::Vec2 m = notebook::cellCentre(cell);
+    double th = notebook::tileHeight(cell), x = m.x - 70, y = m.y - th / 2;
+    Path r;
+    r.rect(x + 4, y + 4, 132, th - 8);
+    p.fill(r, Col::hex("#d8c48e").withAlpha(0.6f));
+    // Hatching at 45 degrees: the lines x - y = k, cut to the room.
+    double x0 = x + 4, y0 = y + 4, x1 = x + 136, y1 = y + th - 4;
+    for (double k = x0 - y1 + 10; k < x1 - y0; k += 12)
+      p.stroke(Path().moveTo(std::max(x0, y0 + k), std::max(y0, x0 - k)).lineTo(std::min(x1, y1 + k), std::min(y1, x1 - k)), 0.7,
+               line);
+    p.stroke(r, 1.2, line);
+  }
+  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.3f, 0.2f, 0.1f, 0.35f)}}));
+}
+
+// A tile, 140 wide and as high as its row: a room of the plan with the area
+// label the hints use, a sketch of what the place holds, and its name in
+// both languages. The label comes from the notebook's tile table and the
+// game's area codes, so the map and the hints always agree.
+void mapTile(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h;
+  // "Graficos/m140.jpg": map 1, cell 40.
+  const std::string& file = c.entry.pattern;
+  size_t at = file.rfind("/m");
+  int digit = file[at + 2] - '0', cell = std::stoi(file.substr(at + 3, 2));
+  std::string label;
+  if (digit >= 1 && digit <= 3)
+    for (const auto& t : notebook::mapPages()[digit - 1].tiles)
+      if (t.cell == cell) label = game::areaCode(t.scene);
+  const Col floors[3] = {Col::hex("#d9b98a"), Col::hex("#a9c98a"), Col::hex("#b4bcc4")};
+  const Col walls[3] = {Col::hex("#5a3a1e"), Col::hex("#2f5a2a"), Col::hex("#2e3a48")};
+  Col floor = floors[std::clamp(digit - 1, 0, 2)], wall = walls[std::clamp(digit - 1, 0, 2)];
+  p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, floor.lighter(0.15f), floor.darker(0.08f)).withGrain(0.05f, grainTexture(c.seed, 0.1)));
+  p.stroke(Path().rect(2.5, 2.5, w - 5, h - 5), 5, wall);
+  // Doorways in the walls, so the rooms read as a plan.
+  p.fill(Path().rect(w / 2 - 10, h - 5, 20, 5), floor);
+  p.fill(Path().rect(w - 5, h / 2 - 9, 5, 18), floor);
+  std::string icon = c.entry.get("icon");
+  if (!icon.empty()) {
+    auto ws = words(icon);
+    std::string opts;
+    for (size_t i = 1; i < ws.size(); ++i) opts += ws[i] + " ";
+    drawThing(p, ws[0], 82, 10, 50, 48, ThingOptions::parse(opts));
+  }
+  // The area label, large, on a tag at the top left.
+  TextStyle ls{Face::SansCondensedBold, 22, Col(1, 1, 1, 1), Align::Center, 1};
+  double lw = textWidth(ls, label) + 14;
+  Path tag;
+  tag.roundRect(8, 8, lw, 28, 6);
+  p.fill(tag, wall);
+  p.stroke(tag, 1.2, Col(1, 1, 1, 0.7f));
+  drawTextCentred(p, ls, 8 + lw / 2, 22, label);
+  // The place's name in both languages at the bottom.
+  TextStyle es{Face::SansCondensedBold, 12, ink(), Align::Center, 1.1};
+  TextStyle en{Face::SansCondensed, 11.5, ink().lighter(0.2f), Align::Center, 1.1};
+  std::string nameEs = c.entry.get("place.es"), nameEn = c.entry.get("place.en");
+  es.size = fitSize(es, nameEs, w - 14, 9);
+  en.size = fitSize(en, nameEn, w - 14, 9);
+  p.fill(Path().roundRect(6, h - 38, w - 12, 31, 4), Col(1, 1, 1, 0.55f));
+  drawText(p, es, w / 2, h - 37, nameEs);
+  drawText(p, en, w / 2, h - 22, nameEn);
+}
+
+// The marker of the current place, 20x20: a red pin head with a white ring.
+void mapMarker(DrawContext& c) {
+  Painter& p = c.p;
+  double cx = c.w / 2, cy = c.h / 2;
+  p.fill(Path().circle(cx, cy, 9.8), glow({cx, cy}, 9.8, Col::hex("#ffd040").withAlpha(0.9f)));
+  p.fill(Path().circle(cx, cy, 7.5), Col(1, 1, 1, 1));
+  p.fill(Path().circle(cx, cy, 6), Paint::radial({cx - 2, cy - 2}, 7, 7, {{0, Col::hex("#ff6a50")}, {1, Col::hex("#a01010")}}));
+  p.fill(Path().circle(cx - 2, cy - 2, 1.6), Col(1, 1, 1, 0.9f));
+}
+
+// ---------------------------------------------------------------- clue photos
+
+// The guard's drawing: the five ages in order, numbered, with arrows.
+void photoAges(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Paint(paper()).withGrain(0.05f, grainTexture(7, 0.1)));
+  for (double y = 20; y < h; y += 18) p.stroke(Path().moveTo(0, y).lineTo(w, y), 0.6, Col::hex("#8aa4c8").withAlpha(0.4f));
+  const char* ages[5] = {"baby", "girl", "woman", "man", "old"};
+  const Pt at[5] = {{8, 10}, {72, 10}, {136, 10}, {38, 132}, {104, 132}};
+  for (int i = 0; i < 5; ++i) {
+    drawThing(p, "portrait", at[i].x, at[i].y, 58, 84, ThingOptions::parse(std::string("sketch age=") + ages[i]));
+    numberTag(p, at[i].x + 29, at[i].y + 100, 11, std::to_string(i + 1), Col::hex("#2a3a6a"));
+  }
+  Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
+  arrow(p, {62, 52}, {74, 52}, 1.8, inkc);
+  arrow(p, {126, 52}, {138, 52}, 1.8, inkc);
+  arrow(p, {165, 110}, {80, 150}, 1.8, inkc);
+  arrow(p, {92, 174}, {106, 174}, 1.8, inkc);
+}
+
+// A cheerleader in a pose, her number on her shirt. Left and right are as
+// seen in the picture.
+void cheerleader(Painter& p, double cx, double top, int number, bool leftArmUp, bool rightArmUp, bool leftLegUp,
+                 bool rightLegUp) {
+  Col skin = Col::hex("#f0c8a0"), shirt = Col::hex("#c8281e"), skirt = Col::hex("#f4f0e8"), line = Col::hex("#3a2010");
+  double sh = top + 44, hip = top + 98;
+  auto limb = [&](Pt a, Pt b, Col col) {
+    p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), 6.5, line, 1, Cap::Round);
+    p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), 4.5, col, 1, Cap::Round);
+  };
+  // Arms from the shoulders, legs from the hips: up is raised high.
+  limb({cx - 12, sh}, leftArmUp ? Pt{cx - 24, top + 2} : Pt{cx - 22, sh + 44}, skin);
+  limb({cx + 12, sh}, rightArmUp ? Pt{cx + 24, top + 2} : Pt{cx + 22, sh + 44}, skin);
+  limb({cx - 7, hip}, leftLegUp ? Pt{cx - 30, hip + 26} : Pt{cx - 9, hip + 56}, skin);
+  limb({cx + 7, hip}, rightLegUp ? Pt{cx + 30, hip + 26} : Pt{cx + 9, hip + 56}, skin);
+  // Pom-poms on the hands.
+  auto pom = [&](Pt at) { p.fill(Path().star(at.x, at.y, 8, 5, 9), Col::hex("#f2d23a")); };
+  pom(leftArmUp ? Pt{cx - 24, top + 2} : Pt{cx - 22, sh + 44});
+  pom(rightArmUp ? Pt{cx + 24, top + 2} : Pt{cx + 22, sh + 44});
+  Path body;
+  body.roundRect(cx - 13, sh - 4, 26, hip - sh + 4, 6);
+  p.fill(body, shirt);
+  p.stroke(body, 1.2, line);
+  p.fill(Path().polygon({{cx - 14, hip - 8}, {cx + 14, hip - 8}, {cx + 20, hip + 12}, {cx - 20, hip + 12}}), skirt);
+  p.fill(Path().circle(cx, top + 28, 12), skin);
+  p.stroke(Path().circle(cx, top + 28, 12), 1.2, line);
+  p.fill(Path().ellipse(cx, top + 19, 13, 7), Col::hex("#6a3a1a"));
+  TextStyle st{Face::SansCondensedBold, 20, Col(1, 1, 1, 1), Align::Center, 1};
+  drawTextCentred(p, st, cx, sh + 22, std::to_string(number));
+}
+
+// The cheerleaders' photo: three girls, each in the pose of one bolt.
+void photoPoses(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, Col::hex("#7aa0c8"), Col::hex("#c8d8a0")));
+  p.fill(Path().rect(0, h * 0.72, w, h * 0.28), Col::hex("#5a8a3a"));
+  cheerleader(p, 30, 40, 1, false, true, false, false);
+  cheerleader(p, 89, 40, 2, true, false, false, true);
+  cheerleader(p, 148, 40, 3, true, true, true, true);
+}
+
+// The old computer's help screen: a telephone and the number to dial.
+void photoTelephone(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Col::hex("#1a1a16"));
+  Path screen;
+  screen.roundRect(10, 14, w - 20, h - 50, 14);
+  p.fill(screen, Paint::radial({w / 2, h / 2 - 20}, w * 0.6, h * 0.5, {{0, Col::hex("#0e3a16")}, {1, Col::hex("#03140a")}}));
+  p.stroke(screen, 3, Col::hex("#4a4a40"));
+  Col green = Col::hex("#5cf08a");
+  // A telephone: the handset over a base with its dial.
+  double tx = w / 2, ty = 70;
+  p.fill(Path().roundRect(tx - 36, ty, 72, 42, 10), green.withAlpha(0.85f));
+  p.fill(Path().circle(tx, ty + 21, 14), Col::hex("#03140a"));
+  for (int k = 0; k < 8; ++k) {
+    double a = k * 3.14159265 / 4;
+    p.fill(Path().circle(tx + std::cos(a) * 9.5, ty + 21 + std::sin(a) * 9.5, 2.1), green);
+  }
+  Path handset;
+  handset.moveTo(tx - 46, ty - 4).quadTo(tx, ty - 32, tx + 46, ty - 4).lineTo(tx + 36, ty + 4).quadTo(tx, ty - 16, tx - 36, ty + 4).close();
+  p.fill(handset, green);
+  // The nine digits beside it, in three groups so that they read at a glance.
+  TextStyle st{Face::MonoBold, 34, green, Align::Center, 1};
+  drawText(p, st, w / 2, 128, "716");
+  drawText(p, st, w / 2, 164, "293");
+  drawText(p, st, w / 2, 200, "740");
+  p.fill(Path().rect(40, h - 26, w - 80, 12), Col::hex("#2a2a24"));
+}
+
+// A painted arrow on a dial face, pointing at `deg` (0 up, clockwise).
+void dialArrow(Painter& p, double cx, double cy, double r, double deg, Col col) {
+  double a = (deg - 90) * 3.14159265 / 180;
+  Pt tip{cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8};
+  Pt tail{cx - std::cos(a) * r * 0.55, cy - std::sin(a) * r * 0.55};
+  arrow(p, tail, tip, r * 0.16, col);
+}
+
+// The solved disc mechanism: three discs locked, their three arrows lined
+// up, one for each of the second safe's dials (top: right; lower left:
+// left; lower right: up and to the left).
+void photoDiscs(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#5a3a22")).withGrain(0.1f, woodTexture(11, 0.04)));
+  double cx = w / 2, cy = 96;
+  Col ringCols[3] = {Col::hex("#a87a46"), Col::hex("#c8965a"), Col::hex("#dcae70")};
+  double radii[3] = {78, 56, 34};
+  for (int i = 0; i < 3; ++i) {
+    p.fill(Path().circle(cx, cy, radii[i]), Paint(ringCols[i]).withGrain(0.08f, woodTexture(20 + i, 0.06)));
+    p.stroke(Path().circle(cx, cy, radii[i]), 1.6, Col::hex("#3a2010"));
+  }
+  // The notches of the rings lined up at the top: the mechanism is locked.
+  p.fill(Path().polygon({{cx - 6, cy - 80}, {cx + 6, cy - 80}, {cx, cy - 30}}), Col::hex("#2a1a10"));
+  p.fill(Path().circle(cx, cy, 8), Col::hex("#c9a040"));
+  // The three dials with their arrows, as the safe has them.
+  struct Dial {
+    double x, y, deg;
+  } dials[3] = {{w / 2, 190, 90}, {w / 2 - 44, 228, 270}, {w / 2 + 44, 228, 315}};
+  for (const auto& d : dials) {
+    p.fill(Path().circle(d.x, d.y, 21), Col::hex("#2a2a2e"));
+    p.stroke(Path().circle(d.x, d.y, 21), 2, Col::hex("#c9a040"));
+    dialArrow(p, d.x, d.y, 21, d.deg, Col::hex("#f4e9cf"));
+  }
+}
+
+// The treasure map: the fountain seen from above with its three lions, the
+// path from the manor's kitchen door, and the cross in front of the
+// fountain, on its left.
+void photoTreasure(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.8, h * 0.7, {{0, Col::hex("#ecd9a4")}, {1, Col::hex("#b8944e")}}));
+  Col inkc = Col::hex("#4a2a10");
+  // The manor's back wall and kitchen door at the top.
+  p.fill(Path().rect(20, 10, w - 40, 26), inkc.withAlpha(0.75f));
+  p.fill(Path().rect(w / 2 - 9, 22, 18, 14), Col::hex("#ecd9a4"));
+  // The dotted trail down to the spot.
+  Path trail;
+  trail.moveTo(w / 2, 40).cubicTo(w / 2 + 40, 80, w / 2 - 60, 120, 58, 200);
+  p.stroke(trail, 2, inkc.withAlpha(0.8f));
+  // The fountain: basin, water and its three lions on the far rim.
+  double fx = w / 2 + 20, fy = 150;
+  p.fill(Path().circle(fx, fy, 40), Col::hex("#8a8a80"));
+  p.fill(Path().circle(fx, fy, 32), Col::hex("#5a8ac8"));
+  p.fill(Path().circle(fx, fy, 8), Col::hex("#d8d8d0"));
+  for (int i = 0; i < 3; ++i) {
+    double a = (200 + i * 70) * 3.14159265 / 180;
+    drawThing(p, "lion", fx + std::cos(a) * 40 - 9, fy + std::sin(a) * 40 - 9, 18, 18, ThingOptions::parse("facing=right"));
+  }
+  // The cross, in front of the fountain and to its left, with the shovel.
+  double xx = fx - 52, xy = fy + 48;
+  p.stroke(Path().moveTo(xx - 12, xy - 12).lineTo(xx + 12, xy + 12).moveTo(xx + 12, xy - 12).lineTo(xx - 12, xy + 12), 5, red(), 1,
+           Cap::Round);
+  drawThing(p, "shovel", xx + 14, xy + 6, 34, 56, ThingOptions{});
+  // A compass rose in the corner.
+  double rx = w - 30, ry = h - 32;
+  p.fill(Path().star(rx, ry, 16, 4, 4), inkc);
+  p.stroke(Path().circle(rx, ry, 11), 1, inkc);
+}
+
+// The destinations list under the lens: four lines in order, each with a
+// small grid of the wall map, the cell it names filled, and its coordinates.
+void photoDestinations(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Col::hex("#3a2a1c"));
+  p.fill(Path().rect(8, 6, w - 16, h - 12), Paint(Col::hex("#f6efdc")).withGrain(0.04f, grainTexture(5, 0.1)));
+  struct Line {
+    int column, row;  // 1-based, on the wall map's 8 x 5 grid
+  } lines[4] = {{3, 4}, {3, 2}, {6, 2}, {6, 4}};
+  TextStyle num{Face::SerifBold, 22, ink(), Align::Left, 1};
+  TextStyle coord{Face::SansCondensedBold, 20, red(), Align::Left, 1};
+  for (int i = 0; i < 4; ++i) {
+    double y = 14 + i * 59;
+    drawText(p, num, 16, y + 14, std::to_string(i + 1) + ".");
+    double gx = 44, gy = y + 4, cs = 7.5;
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < 8; ++c) {
+        Path cell;
+        cell.rect(gx + c * cs, gy + r * cs * 1.0 + r * 1.0, cs - 1, cs - 1 + 1.0);
+        bool on = c + 1 == lines[i].column && r + 1 == lines[i].row;
+        p.fill(cell, on ? red() : Col(0.3f, 0.25f, 0.2f, 0.18f));
+      }
+    std::string label = std::string(1, static_cast<char>('A' + lines[i].column - 1)) + std::to_string(lines[i].row);
+    drawText(p, coord, 112, y + 14, label);
+    if (i < 3) p.stroke(Path().moveTo(16, y + 56).lineTo(w - 16, y + 56), 0.8, Col(0.3f, 0.2f, 0.1f, 0.3f));
+  }
+  // The lens's rim at the edge of the photo.
+  p.stroke(Path().circle(w / 2, h / 2, w * 0.78), 12, Col::hex("#2a2a2e").withAlpha(0.85f));
+}
+
+// The bottle's message: a moon, a key and a star, top to bottom.
+void photoPadlock(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#6a4a2a")).withGrain(0.1f, woodTexture(3, 0.05)));
+  Path scroll;
+  scroll.roundRect(26, 10, w - 52, h - 20, 6);
+  p.shadow(scroll, Col(0, 0, 0, 0.5f), 4, 2, 3);
+  p.fill(scroll, Paint(Col::hex("#efe2bc")).withGrain(0.05f, grainTexture(9, 0.1)));
+  p.fill(Path().roundRect(20, 6, w - 40, 12, 6), Col::hex("#d8c69a"));
+  p.fill(Path().roundRect(20, h - 18, w - 40, 12, 6), Col::hex("#d8c69a"));
+  Col inkc = Col::hex("#2a2050");
+  double cx = w / 2;
+  // Moon.
+  Path moonShape;
+  moonShape.circle(cx, 56, 28);
+  p.fill(moonShape, inkc);
+  p.fill(Path().circle(cx + 13, 48, 24), Col::hex("#efe2bc"));
+  // Key.
+  drawThing(p, "key", cx - 44, 108, 88, 40, ThingOptions::parse("colour=#2a2050"));
+  // Star.
+  p.fill(Path().star(cx, 208, 30, 12, 5), inkc);
+  for (int i = 0; i < 2; ++i) p.stroke(Path().moveTo(50, 92 + i * 72).lineTo(w - 50, 92 + i * 72), 1, inkc.withAlpha(0.3f));
+}
+
+// The projected film: four frames with the safe's digits, in order.
+void photoFilm(Painter& p, double w, double h) {
+  p.fill(Path().rect(0, 0, w, h), Col::hex("#141414"));
+  p.fill(Path().rect(24, 0, w - 48, h), Col::hex("#2a2418"));
+  for (double y = 6; y < h; y += 16) {
+    p.fill(Path().roundRect(29, y, 9, 8, 2), Col::hex("#0a0a0a"));
+    p.fill(Path().roundRect(w - 38, y, 9, 8, 2), Col::hex("#0a0a0a"));
+  }
+  const char* digits[4] = {"5", "9", "1", "7"};
+  TextStyle st{Face::SerifBold, 44, Col::hex("#2a1a0a"), Align::Center, 1};
+  for (int i = 0; i < 4; ++i) {
+    double y = 8 + i * 61;
+    Path frame;
+    frame.rect(46, y, w - 92, 54);
+    p.fill(frame, Paint::radial({w / 2, y + 27}, 60, 40, {{0, Col::hex("#fff4c8")}, {1, Col::hex("#c8a86a")}}));
+    drawTextCentred(p, st, w / 2, y + 28, digits[i]);
+  }
+}
+
+// A clue photo: the picture of its variant inside a white print border.
+void cluePhoto(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h, b = 6;
+  p.save();
+  p.translate(b, b);
+  double iw = w - 2 * b, ih = h - 2 * b;
+  std::string v = c.entry.get("variant");
+  if (v == "ages") photoAges(p, iw, ih);
+  else if (v == "poses") photoPoses(p, iw, ih);
+  else if (v == "telephone") photoTelephone(p, iw, ih);
+  else if (v == "discs") photoDiscs(p, iw, ih);
+  else if (v == "treasure") photoTreasure(p, iw, ih);
+  else if (v == "destinations") photoDestinations(p, iw, ih);
+  else if (v == "padlock") photoPadlock(p, iw, ih);
+  else if (v == "film") photoFilm(p, iw, ih);
+  p.restore();
+  // The print's white border, over whatever the picture spilled.
+  Col white = Col::hex("#fbf8f0");
+  p.fill(Path().rect(0, 0, w, b), white);
+  p.fill(Path().rect(0, h - b, w, b), white);
+  p.fill(Path().rect(0, 0, b, h), white);
+  p.fill(Path().rect(w - b, 0, b, h), white);
+  p.stroke(Path().rect(0.5, 0.5, w - 1, h - 1), 1, Col(0, 0, 0, 0.3f));
+}
+
+}  // namespace
+
+void addNotebookDrawers(DrawerMap& m) {
+  m["notebookpage"] = notebookPage;
+  m["hintcover"] = hintCover;
+  m["mapbase"] = mapBase;
+  m["maptile"] = mapTile;
+  m["mapmarker"] = mapMarker;
+  m["cluephoto"] = cluePhoto;
+}
+
+}  // namespace assetgen
