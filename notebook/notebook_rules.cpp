@@ -1,6 +1,5 @@
 #include "notebook/notebook_rules.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "core/game_state.h"
@@ -8,7 +7,7 @@
 namespace notebook {
 
 FieldTest gameFields() {
-  return [](std::string_view field) { return game::flag(field); };
+  return [](std::string_view field) { return game::flag(game::Field::computed(field)); };
 }
 
 // ---- Clue pages ----
@@ -149,10 +148,6 @@ CoverTap coverTap(double coverX) {
   if (coverX == kCoverClosedX) return CoverTap::Open;
   if (coverX == kCoverOpenX) return CoverTap::Close;
   return CoverTap::Nothing;
-}
-
-bool coverTouchDrags(eng::Vec2 start, eng::Vec2 point) {
-  return std::abs(point.x - start.x) > 5 || std::abs(point.y - start.y) > 5;
 }
 
 }  // namespace notebook

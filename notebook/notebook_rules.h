@@ -113,8 +113,5 @@ inline constexpr double kCoveredTextAlpha = 0.3;
 enum class CoverTap { Open, Close, Nothing };
 // What a tap on a cover does, by where its centre is: it acts only at rest.
 CoverTap coverTap(double coverX);
-// A touch on a cover becomes a drag of the list once it has moved more than
-// 5 points across or down from where it began.
-bool coverTouchDrags(eng::Vec2 start, eng::Vec2 point);
 
 }  // namespace notebook

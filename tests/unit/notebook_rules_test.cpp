@@ -148,7 +148,7 @@ TEST(NotebookMaps, EveryAreaAHintNamesIsOnATile) {
   for (const auto& page : hintPages())
     for (int i = 1; i <= page.count; ++i)
       for (const char* lang : {"es", "en"}) {
-        std::string text = game::traduccion(hintKey(page, i), lang);
+        std::string text = game::tableText(hintKey(page, i), lang);
         ASSERT_FALSE(text.empty()) << hintKey(page, i);
         for (auto m = std::sregex_iterator(text.begin(), text.end(), label); m != std::sregex_iterator(); ++m) {
           ++labels;
@@ -216,15 +216,6 @@ TEST(NotebookHints, ACoverAnswersTapsOnlyAtRest) {
       {kCoverClosedX - kCoverSlide, CoverTap::Close},
   };
   for (const auto& c : cases) EXPECT_EQ(coverTap(c.x), c.tap) << c.x;
-}
-
-TEST(NotebookHints, ATouchOnACoverDragsAfterMoreThanFivePoints) {
-  struct Case {
-    eng::Vec2 to;
-    bool drags;
-  } cases[] = {{{105, 200}, false}, {{100, 205}, false}, {{95, 195}, false},
-               {{100, 206}, true},  {{106, 200}, true},  {{100, 194}, true}};
-  for (const auto& c : cases) EXPECT_EQ(coverTouchDrags({100, 200}, c.to), c.drags) << c.to.x << "," << c.to.y;
 }
 
 }  // namespace
