@@ -222,8 +222,12 @@ void photoAges(Painter& p, double w, double h) {
 
 // A cheerleader in a pose, her number on her shirt. Left and right are as
 // seen in the picture.
-void cheerleader(Painter& p, double cx, double top, int number, bool leftArmUp, bool rightArmUp, bool leftLegUp,
+void cheerleader(Painter& p, double at, double from, double k, int number, bool leftArmUp, bool rightArmUp, bool leftLegUp,
                  bool rightLegUp) {
+  p.save();
+  p.translate(at, from);
+  p.scaleBy(k, k);
+  double cx = 0, top = 0;
   Col skin = Col::hex("#f0c8a0"), shirt = Col::hex("#c8281e"), skirt = Col::hex("#f4f0e8"), line = Col::hex("#3a2010");
   double sh = top + 44, hip = top + 98;
   auto limb = [&](Pt a, Pt b, Col col) {
@@ -233,8 +237,8 @@ void cheerleader(Painter& p, double cx, double top, int number, bool leftArmUp, 
   // Arms from the shoulders, legs from the hips: up is raised high.
   limb({cx - 12, sh}, leftArmUp ? Pt{cx - 24, top + 2} : Pt{cx - 22, sh + 44}, skin);
   limb({cx + 12, sh}, rightArmUp ? Pt{cx + 24, top + 2} : Pt{cx + 22, sh + 44}, skin);
-  limb({cx - 7, hip}, leftLegUp ? Pt{cx - 30, hip + 26} : Pt{cx - 9, hip + 56}, skin);
-  limb({cx + 7, hip}, rightLegUp ? Pt{cx + 30, hip + 26} : Pt{cx + 9, hip + 56}, skin);
+  limb({cx - 7, hip}, leftLegUp ? Pt{cx - 34, hip + 12} : Pt{cx - 9, hip + 56}, skin);
+  limb({cx + 7, hip}, rightLegUp ? Pt{cx + 34, hip + 12} : Pt{cx + 9, hip + 56}, skin);
   // Pom-poms on the hands.
   auto pom = [&](Pt at) { p.fill(Path().star(at.x, at.y, 8, 5, 9), Col::hex("#f2d23a")); };
   pom(leftArmUp ? Pt{cx - 24, top + 2} : Pt{cx - 22, sh + 44});
@@ -249,27 +253,29 @@ void cheerleader(Painter& p, double cx, double top, int number, bool leftArmUp, 
   p.fill(Path().ellipse(cx, top + 19, 13, 7), Col::hex("#6a3a1a"));
   TextStyle st{Face::SansCondensedBold, 20, Col(1, 1, 1, 1), Align::Center, 1};
   drawTextCentred(p, st, cx, sh + 22, std::to_string(number));
+  p.restore();
 }
 
 // The cheerleaders' photo: three girls, each in the pose of one bolt.
 void photoPoses(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, Col::hex("#7aa0c8"), Col::hex("#c8d8a0")));
   p.fill(Path().rect(0, h * 0.72, w, h * 0.28), Col::hex("#5a8a3a"));
-  cheerleader(p, 30, 40, 1, false, true, false, false);
-  cheerleader(p, 89, 40, 2, true, false, false, true);
-  cheerleader(p, 148, 40, 3, true, true, true, true);
+  double k = 0.74, step = w / 3;
+  cheerleader(p, step / 2, 56, k, 1, false, true, false, false);
+  cheerleader(p, step * 1.5, 56, k, 2, true, false, false, true);
+  cheerleader(p, step * 2.5, 56, k, 3, true, true, true, true);
 }
 
 // The old computer's help screen: a telephone and the number to dial.
 void photoTelephone(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Col::hex("#1a1a16"));
   Path screen;
-  screen.roundRect(10, 14, w - 20, h - 50, 14);
+  screen.roundRect(10, 10, w - 20, h - 36, 14);
   p.fill(screen, Paint::radial({w / 2, h / 2 - 20}, w * 0.6, h * 0.5, {{0, Col::hex("#0e3a16")}, {1, Col::hex("#03140a")}}));
   p.stroke(screen, 3, Col::hex("#4a4a40"));
   Col green = Col::hex("#5cf08a");
   // A telephone: the handset over a base with its dial.
-  double tx = w / 2, ty = 70;
+  double tx = w / 2, ty = 58;
   p.fill(Path().roundRect(tx - 36, ty, 72, 42, 10), green.withAlpha(0.85f));
   p.fill(Path().circle(tx, ty + 21, 14), Col::hex("#03140a"));
   for (int k = 0; k < 8; ++k) {
@@ -280,11 +286,11 @@ void photoTelephone(Painter& p, double w, double h) {
   handset.moveTo(tx - 46, ty - 4).quadTo(tx, ty - 32, tx + 46, ty - 4).lineTo(tx + 36, ty + 4).quadTo(tx, ty - 16, tx - 36, ty + 4).close();
   p.fill(handset, green);
   // The nine digits beside it, in three groups so that they read at a glance.
-  TextStyle st{Face::MonoBold, 34, green, Align::Center, 1};
-  drawText(p, st, w / 2, 128, "716");
-  drawText(p, st, w / 2, 164, "293");
-  drawText(p, st, w / 2, 200, "740");
-  p.fill(Path().rect(40, h - 26, w - 80, 12), Col::hex("#2a2a24"));
+  TextStyle st{Face::MonoBold, 32, green, Align::Center, 1};
+  drawText(p, st, w / 2, 112, "716");
+  drawText(p, st, w / 2, 146, "293");
+  drawText(p, st, w / 2, 180, "740");
+  p.fill(Path().rect(40, h - 20, w - 80, 10), Col::hex("#2a2a24"));
 }
 
 // A painted arrow on a dial face, pointing at `deg` (0 up, clockwise).
@@ -300,20 +306,20 @@ void dialArrow(Painter& p, double cx, double cy, double r, double deg, Col col) 
 // left; lower right: up and to the left).
 void photoDiscs(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#5a3a22")).withGrain(0.1f, woodTexture(11, 0.04)));
-  double cx = w / 2, cy = 96;
+  double cx = w / 2, cy = 80;
   Col ringCols[3] = {Col::hex("#a87a46"), Col::hex("#c8965a"), Col::hex("#dcae70")};
-  double radii[3] = {78, 56, 34};
+  double radii[3] = {72, 52, 32};
   for (int i = 0; i < 3; ++i) {
     p.fill(Path().circle(cx, cy, radii[i]), Paint(ringCols[i]).withGrain(0.08f, woodTexture(20 + i, 0.06)));
     p.stroke(Path().circle(cx, cy, radii[i]), 1.6, Col::hex("#3a2010"));
   }
   // The notches of the rings lined up at the top: the mechanism is locked.
-  p.fill(Path().polygon({{cx - 6, cy - 80}, {cx + 6, cy - 80}, {cx, cy - 30}}), Col::hex("#2a1a10"));
+  p.fill(Path().polygon({{cx - 6, cy - 74}, {cx + 6, cy - 74}, {cx, cy - 28}}), Col::hex("#2a1a10"));
   p.fill(Path().circle(cx, cy, 8), Col::hex("#c9a040"));
   // The three dials with their arrows, as the safe has them.
   struct Dial {
     double x, y, deg;
-  } dials[3] = {{w / 2, 190, 90}, {w / 2 - 44, 228, 270}, {w / 2 + 44, 228, 315}};
+  } dials[3] = {{w / 2, 174, 90}, {w / 2 - 44, 212, 270}, {w / 2 + 44, 212, 315}};
   for (const auto& d : dials) {
     p.fill(Path().circle(d.x, d.y, 21), Col::hex("#2a2a2e"));
     p.stroke(Path().circle(d.x, d.y, 21), 2, Col::hex("#c9a040"));
@@ -365,7 +371,7 @@ void photoDestinations(Painter& p, double w, double h) {
   TextStyle num{Face::SerifBold, 22, ink(), Align::Left, 1};
   TextStyle coord{Face::SansCondensedBold, 20, red(), Align::Left, 1};
   for (int i = 0; i < 4; ++i) {
-    double y = 14 + i * 59;
+    double y = 10 + i * 57;
     drawText(p, num, 16, y + 14, std::to_string(i + 1) + ".");
     double gx = 44, gy = y + 4, cs = 7.5;
     for (int r = 0; r < 5; ++r)
@@ -417,9 +423,9 @@ void photoFilm(Painter& p, double w, double h) {
   const char* digits[4] = {"5", "9", "1", "7"};
   TextStyle st{Face::SerifBold, 44, Col::hex("#2a1a0a"), Align::Center, 1};
   for (int i = 0; i < 4; ++i) {
-    double y = 8 + i * 61;
+    double y = 6 + i * 59;
     Path frame;
-    frame.rect(46, y, w - 92, 54);
+    frame.rect(46, y, w - 92, 53);
     p.fill(frame, Paint::radial({w / 2, y + 27}, 60, 40, {{0, Col::hex("#fff4c8")}, {1, Col::hex("#c8a86a")}}));
     drawTextCentred(p, st, w / 2, y + 28, digits[i]);
   }
