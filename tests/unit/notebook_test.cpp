@@ -21,10 +21,6 @@ struct Notebook : PatternsTest {
     elsewhere("ESOMEWHERE");
     game::setText("escena", "ESOMEWHERE");
   }
-  // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) {
-    game::state().setValue(field, game::Value::text(value));
-  }
   eng::Node& node(const std::string& name) {
     eng::Node* n = find(name);
     if (!n) {
@@ -35,16 +31,6 @@ struct Notebook : PatternsTest {
     return *n;
   }
   eng::ScrollView& view(const std::string& name) { return dynamic_cast<eng::ScrollView&>(node(name)); }
-  double now() { return g.engine().now(); }
-  // A touch, returning the clock at its end.
-  double touch(double x, double y) {
-    g.app().tap(x, y);
-    return now();
-  }
-  void at(double start, double ms) {
-    double left = start + ms - now();
-    if (left > 0) wait(left);
-  }
   int clicks() { return plays("Audio/SBoton.wav"); }
   int pageSounds() { return plays("Audio/papel.wav"); }
 };
