@@ -142,6 +142,77 @@ void mapBase(DrawContext& c) {
   p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.3f, 0.2f, 0.1f, 0.35f)}}));
 }
 
+// Small plan symbols for tiles whose place holds none of the game's things,
+// drawn in the wall's colour into (x, y, w, h). False for an unknown name.
+bool planSymbol(Painter& p, const std::string& name, double x, double y, double w, double h, Col col) {
+  double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
+  auto line = [&](Path path, double width) { p.stroke(path, width, col, 1, Cap::Round); };
+  if (name == "gate") {
+    for (int i = 0; i < 5; ++i) line(Path().moveTo(x + 6 + i * (w - 12) / 4, y + 8).lineTo(x + 6 + i * (w - 12) / 4, y + h - 2), 2.2);
+    line(Path().moveTo(x + 4, y + 14).quadTo(cx, y - 2, x + w - 4, y + 14), 2.2);
+    line(Path().moveTo(x + 4, y + h - 10).lineTo(x + w - 4, y + h - 10), 2);
+  } else if (name == "path") {
+    line(Path().moveTo(cx - 14, y + h).cubicTo(cx - 4, cy, cx + 14, cy, cx + 2, y + 4), 7);
+    p.stroke(Path().moveTo(cx - 14, y + h).cubicTo(cx - 4, cy, cx + 14, cy, cx + 2, y + 4), 4, Col(1, 1, 1, 0.5f), 1, Cap::Round);
+  } else if (name == "stairs") {
+    for (int i = 0; i < 5; ++i) p.fill(Path().rect(x + 4 + i * 8, y + h - 8 - i * 8, w - 8 - i * 16, 6), col.withAlpha(0.8f - 0.1f * i));
+  } else if (name == "sofa") {
+    p.fill(Path().roundRect(cx - r, cy - 4, 2 * r, r, 5), col);
+    p.fill(Path().roundRect(cx - r, cy - r + 2, 2 * r, r - 2, 6), col.lighter(0.25f));
+  } else if (name == "phone") {
+    p.fill(Path().roundRect(cx - r * 0.8, cy, r * 1.6, r * 0.9, 5), col);
+    p.fill(Path().circle(cx, cy + r * 0.45, r * 0.3), Col(1, 1, 1, 0.7f));
+    line(Path().moveTo(cx - r, cy - 2).quadTo(cx, cy - r, cx + r, cy - 2), 5);
+  } else if (name == "table") {
+    p.fill(Path().ellipse(cx, cy, r, r * 0.55), col);
+    for (int i = 0; i < 6; ++i) {
+      double a = i * 3.14159265 / 3;
+      p.fill(Path().circle(cx + std::cos(a) * r * 1.05, cy + std::sin(a) * r * 0.75, 4), col.lighter(0.3f));
+    }
+  } else if (name == "bed") {
+    p.fill(Path().roundRect(cx - r * 0.7, cy - r, r * 1.4, r * 2, 4), col);
+    p.fill(Path().roundRect(cx - r * 0.55, cy - r + 4, r * 1.1, r * 0.5, 3), Col(1, 1, 1, 0.75f));
+  } else if (name == "discs") {
+    for (double k : {1.0, 0.68, 0.36}) p.stroke(Path().circle(cx, cy, r * k), 2.5, col);
+    p.fill(Path().polygon({{cx - 3, cy - r}, {cx + 3, cy - r}, {cx, cy - r * 0.3}}), col);
+  } else if (name == "grid") {
+    for (int i = 0; i <= 4; ++i) line(Path().moveTo(x + 4 + i * (w - 8) / 4, y + 4).lineTo(x + 4 + i * (w - 8) / 4, y + h - 4), 1.4);
+    for (int i = 0; i <= 3; ++i) line(Path().moveTo(x + 4, y + 4 + i * (h - 8) / 3).lineTo(x + w - 4, y + 4 + i * (h - 8) / 3), 1.4);
+  } else if (name == "fountain") {
+    p.fill(Path().ellipse(cx, cy + r * 0.5, r, r * 0.35), col);
+    p.fill(Path().rect(cx - 3, cy - r * 0.5, 6, r), col);
+    line(Path().moveTo(cx, cy - r * 0.5).quadTo(cx - r * 0.7, cy - r, cx - r * 0.8, cy + r * 0.3), 2);
+    line(Path().moveTo(cx, cy - r * 0.5).quadTo(cx + r * 0.7, cy - r, cx + r * 0.8, cy + r * 0.3), 2);
+  } else if (name == "tree") {
+    p.fill(Path().rect(cx - 3, cy, 6, r), col.darker(0.2f));
+    p.fill(Path().circle(cx, cy - r * 0.2, r * 0.75), col);
+  } else if (name == "statue") {
+    p.fill(Path().rect(cx - r * 0.5, cy + r * 0.5, r, r * 0.5), col.darker(0.2f));
+    p.fill(Path().circle(cx, cy - r * 0.6, r * 0.25), col);
+    p.fill(Path().roundRect(cx - r * 0.3, cy - r * 0.35, r * 0.6, r * 0.85, 4), col);
+  } else if (name == "engraving") {
+    p.fill(Path().roundRect(cx - r * 0.8, cy - r, r * 1.6, r * 2, 4), col.withAlpha(0.35f));
+    for (int i = 0; i < 4; ++i) line(Path().moveTo(cx - r * 0.55, cy - r * 0.6 + i * r * 0.4).lineTo(cx + r * 0.55, cy - r * 0.6 + i * r * 0.4), 2);
+  } else if (name == "barrels") {
+    for (int i = 0; i < 3; ++i) {
+      p.fill(Path().ellipse(x + w * (0.2 + 0.3 * i), cy, w * 0.14, r * 0.8), col.lighter(0.15f * i));
+      p.stroke(Path().ellipse(x + w * (0.2 + 0.3 * i), cy, w * 0.14, r * 0.8), 1.5, col.darker(0.3f));
+    }
+  } else if (name == "lift") {
+    p.stroke(Path().rect(cx - r * 0.7, cy - r, r * 1.4, r * 2), 2.5, col);
+    p.fill(Path().polygon({{cx, cy - r * 0.7}, {cx - r * 0.35, cy - r * 0.15}, {cx + r * 0.35, cy - r * 0.15}}), col);
+    p.fill(Path().polygon({{cx, cy + r * 0.7}, {cx - r * 0.35, cy + r * 0.15}, {cx + r * 0.35, cy + r * 0.15}}), col);
+  } else if (name == "flame") {
+    p.fill(Path().moveTo(cx, cy - r).cubicTo(cx + r, cy - r * 0.1, cx + r * 0.6, cy + r, cx, cy + r)
+               .cubicTo(cx - r * 0.6, cy + r, cx - r, cy - r * 0.1, cx, cy - r).close(),
+           Col::hex("#d8581e"));
+    p.fill(Path().ellipse(cx, cy + r * 0.4, r * 0.35, r * 0.5), Col::hex("#f2c23a"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // A tile, 140 wide and as high as its row: a room of the plan with the area
 // label the hints use, a sketch of what the place holds, and its name in
 // both languages. The label comes from the notebook's tile table and the
@@ -170,7 +241,7 @@ void mapTile(DrawContext& c) {
     auto ws = words(icon);
     std::string opts;
     for (size_t i = 1; i < ws.size(); ++i) opts += ws[i] + " ";
-    drawThing(p, ws[0], 82, 10, 50, 48, ThingOptions::parse(opts));
+    if (!planSymbol(p, ws[0], 86, 12, 42, 42, wall)) drawThing(p, ws[0], 82, 10, 50, 48, ThingOptions::parse(opts));
   }
   // The area label, large, on a tag at the top left.
   TextStyle ls{Face::SansCondensedBold, 22, Col(1, 1, 1, 1), Align::Center, 1};
