@@ -105,8 +105,8 @@ TEST_F(Notebook, TheListScrollsFarBelowItsLastHintAndNeverAcross) {
   eng::ScrollView& list = view("hints");
   EXPECT_FALSE(list.scrollsHorizontally());
   EXPECT_EQ(list.minOffset().y, 320 - 7600);
-  // A drag that begins between two hints scrolls the list directly.
-  g.app().drag(240, 300, 240, 40, 300);
+  // A drag that begins off the covers (right of them) scrolls the list directly.
+  g.app().drag(460, 300, 460, 40, 300);
   wait(3000);
   EXPECT_LT(list.offset().y, -260);
   EXPECT_EQ(node("cover-10").y, 1130);
