@@ -231,6 +231,28 @@ TEST_F(Notebook, TheBackArrowOverMapAOnlyLeaves) {
   EXPECT_EQ(clicks(), 1);
 }
 
+// ---------------------------------------------------------------- hint index
+
+TEST_F(Notebook, TheHintIndexOpensEveryLevelFromTheStart) {
+  struct Case {
+    double x, y;
+    const char* screen;
+    int pageSounds;
+  } cases[] = {
+      {150, 60, "EPISTAS01", 0},   {150, 160, "EPISTAS02", 1}, {150, 260, "EPISTAS03", 1},
+      {150, 110, "EGPISTAS", 0},   // between two titles
+      {440, 30, "E000INDICE", 0},  // the back arrow, over the first title's box
+  };
+  for (const auto& c : cases) {
+    enter("EGPISTAS");
+    g.audio().clearCalls();
+    tap(c.x, c.y);
+    EXPECT_EQ(shown(), c.screen) << c.x << "," << c.y;
+    EXPECT_EQ(pageSounds(), c.pageSounds) << c.screen;
+    wait(700);
+  }
+}
+
 // ---------------------------------------------------------------- clue pages
 
 TEST_F(Notebook, ClueSlotsShowFromLoadedFieldsAndThePagesTurn) {
