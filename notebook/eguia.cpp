@@ -17,8 +17,12 @@ void slot(Scene& s, const char* name, const ClueSlot& clue, Box box) {
   if (game::flag(Field::computed(clue.field))) photo->alpha = 1;
 }
 
-// A turn area at a page edge: the page sound, then the neighbouring page.
+// A turn area at a page edge, with a page corner curled up in it: the page
+// sound, then the neighbouring page.
 void turn(Scene& s, const char* name, Box box, const char* page, Transition transition) {
+  bool back = transition == Transition::SlideFromLeft;
+  auto* corner = s.picture(std::string(name) + "-corner", "Graficos/e000esquina.png", {back ? 0.0 : 444.0, 138, 36, 64});
+  if (back) corner->xScale = -1;
   s.hotspot(name, box, [&s, page = std::string(page), transition] {
     if (!s.live()) return;
     pageSound(s);

@@ -266,7 +266,9 @@ TEST_F(Notebook, ClueSlotsShowFromLoadedFieldsAndThePagesTurn) {
   EXPECT_EQ(shown(), "EGUIA01");
   EXPECT_EQ(pageSounds(), 1);
   wait(600);
-  // Page 1 turns only on.
+  // Page 1 turns only on, and shows a page corner only where it turns.
+  EXPECT_EQ(find("turn-back-corner"), nullptr);
+  EXPECT_NE(find("turn-on-corner"), nullptr);
   tap(50, 170);
   wait(600);
   EXPECT_EQ(shown(), "EGUIA01");

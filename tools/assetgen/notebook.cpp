@@ -70,14 +70,6 @@ void notebookPage(DrawContext& c) {
     p.stroke(Path().moveTo(ox + 8 - d, oy + 10 + i).lineTo(ox + 8 - d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
     p.stroke(Path().moveTo(ox + 472 + d, oy + 10 + i).lineTo(ox + 472 + d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
   }
-  // The corners of the two page edges curl where the pages turn.
-  for (int side = 0; side < 2; ++side) {
-    double x = side == 0 ? ox + 8 : ox + 472, s = side == 0 ? 1 : -1;
-    Path curl;
-    curl.moveTo(x, oy + 190).lineTo(x + s * 26, oy + 214).quadTo(x + s * 8, oy + 210, x, oy + 218).close();
-    p.fill(curl, Col::hex("#d8c9a0"));
-    p.stroke(curl, 0.8, Col(0.3f, 0.2f, 0.1f, 0.5f));
-  }
   // Photo mounts: a faint frame and four corners for each slot.
   struct Slot {
     double cx, cy, sw, sh;
@@ -91,6 +83,20 @@ void notebookPage(DrawContext& c) {
       p.fill(Path().polygon({{cx, cy}, {cx + dx, cy}, {cx, cy + dy}}), Col::hex("#2a1a10").withAlpha(0.85f));
     }
   }
+}
+
+// The corner of the next page, curled up where a clue page turns on (the
+// page drawn mirrored where it turns back): a lifted paper corner with an
+// arrow pointing the way.
+void pageCorner(DrawContext& c) {
+  Painter& p = c.p;
+  double w = c.w, h = c.h;
+  Path curl;
+  curl.moveTo(w, 2).lineTo(w, h - 2).quadTo(w * 0.15, h * 0.85, 3, h * 0.5).quadTo(w * 0.15, h * 0.15, w, 2).close();
+  p.shadow(curl, Col(0, 0, 0, 0.45f), 3, -1.5, 1.5);
+  p.fill(curl, Paint::linear({0, 0}, {w, 0}, Col::hex("#fbf4dc"), Col::hex("#cdb98a")).withGrain(0.04f, grainTexture(c.seed, 0.1)));
+  p.stroke(curl, 1, Col(0.35f, 0.25f, 0.12f, 0.7f));
+  arrow(p, {w * 0.38, h / 2}, {w * 0.85, h / 2}, 2.6, Col::hex("#6a3a1a"));
 }
 
 // A hint's cover, 413x113: a folded card. Its left end, the strip that stays
@@ -533,6 +539,7 @@ void cluePhoto(DrawContext& c) {
 void addNotebookDrawers(DrawerMap& m) {
   m["notebookpage"] = notebookPage;
   m["hintcover"] = hintCover;
+  m["pagecorner"] = pageCorner;
   m["mapbase"] = mapBase;
   m["maptile"] = mapTile;
   m["mapmarker"] = mapMarker;
