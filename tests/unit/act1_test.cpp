@@ -54,7 +54,20 @@ struct Act1 : PatternsTest {
     if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
     return node && node->visible;
   }
+  // A field as a save line holds it after a load: as text.
+  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
   size_t particles() { return game::Particles().liveParticles(); }
+  double now() { return g.engine().now(); }
+  // A touch, returning the clock at its end.
+  double touch(double x, double y) {
+    g.app().tap(x, y);
+    return now();
+  }
+  // Runs the clock on to `ms` after `start`.
+  void at(double start, double ms) {
+    double left = start + ms - now();
+    if (left > 0) wait(left);
+  }
 };
 
 }  // namespace

@@ -21,6 +21,19 @@ struct Notebook : PatternsTest {
     elsewhere("ESOMEWHERE");
     game::setText("escena", "ESOMEWHERE");
   }
+  // A field as a save line holds it after a load: as text.
+  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
+  double now() { return g.engine().now(); }
+  // A touch, returning the clock at its end.
+  double touch(double x, double y) {
+    g.app().tap(x, y);
+    return now();
+  }
+  // Runs the clock on to `ms` after `start`.
+  void at(double start, double ms) {
+    double left = start + ms - now();
+    if (left > 0) wait(left);
+  }
   eng::Node& node(const std::string& name) {
     eng::Node* n = find(name);
     if (!n) {

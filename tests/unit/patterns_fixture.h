@@ -75,19 +75,6 @@ struct PatternsTest : ::testing::Test {
     g.app().wait(20);
   }
   void wait(double ms) { g.app().wait(ms); }
-  double now() { return g.engine().now(); }
-  // A touch, returning the clock at its end.
-  double touch(double x, double y) {
-    g.app().tap(x, y);
-    return now();
-  }
-  // Runs the clock on to `ms` after `start`.
-  void at(double start, double ms) {
-    double left = start + ms - now();
-    if (left > 0) wait(left);
-  }
-  // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
 
   // How many times a file was started since the last clearCalls.
   int plays(const std::string& file) {
