@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "assetgen/manifest.h"
 #include "core/fields.h"
 #include "core/text/areas.h"
 #include "core/text/traducciones.h"
@@ -16,6 +17,14 @@
 namespace {
 
 using namespace notebook;
+
+// The label a tile's picture carries, as its manifest entry gives it to the generator.
+std::string drawnLabel(const MapPage& map, const MapTile& tile) {
+  static const assetgen::Manifest manifest =
+      assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) + "/assets/manifest");
+  const assetgen::Entry* e = manifest.find(tileFile(map, tile.cell));
+  return e && e->get("kind") == "maptile" ? e->get("glyph") : "";
+}
 
 FieldTest visited(std::set<std::string> fields) {
   return [fields = std::move(fields)](std::string_view f) { return fields.count(std::string(f)) > 0; };
@@ -130,14 +139,14 @@ TEST(NotebookMaps, MapAIsAlwaysOpenAndTheOthersOnceTheirAreaIsReached) {
   }
 }
 
-// The area label each tile carries is its scene's area code, on its own map.
-TEST(NotebookMaps, EveryTileCarriesALabelOfItsOwnMap) {
+// The area label each tile's picture carries is its scene's area code, on its own map.
+TEST(NotebookMaps, EveryTileCarriesTheAreaLabelOfItsPlace) {
   for (const auto& map : mapPages())
     for (const auto& t : map.tiles) {
       std::string code = game::areaCode(t.scene);
       ASSERT_FALSE(code.empty()) << t.scene;
       EXPECT_EQ(code[0], map.letter) << t.scene;
-      EXPECT_EQ(game::sceneOfArea(code), t.scene);
+      EXPECT_EQ(drawnLabel(map, t), code) << tileFile(map, t.cell);
     }
 }
 
@@ -155,7 +164,7 @@ TEST(NotebookMaps, EveryAreaAHintNamesIsOnATile) {
           std::string code = (*m)[1];
           auto place = placeOf(game::sceneOfArea(code));
           ASSERT_TRUE(place.has_value()) << code << " in " << hintKey(page, i);
-          EXPECT_EQ(game::areaCode(place->tile->scene), code);
+          EXPECT_EQ(drawnLabel(*place->map, *place->tile), code) << hintKey(page, i);
         }
       }
   EXPECT_GT(labels, 100);

@@ -10,8 +10,6 @@
 #include "assetgen/scenery.h"
 #include "assetgen/text.h"
 #include "assetgen/things.h"
-#include "core/text/areas.h"
-#include "notebook/notebook_rules.h"
 
 namespace assetgen {
 
@@ -130,11 +128,14 @@ void hintCover(DrawContext& c) {
 void mapBase(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
+  // The plan's rows, as the maps place their tiles: centre y and height.
+  const double rowCentre[7] = {50, 155, 256, 350, 444, 542, 641};
+  const double rowHeight[7] = {99, 99, 99, 99, 98, 98, 98};
   p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#e4d3a4")).withGrain(0.07f, grainTexture(c.seed, 0.03)));
   Col line = Col::hex("#8a6a3a").withAlpha(0.5f);
   for (int cell = 1; cell <= 42; ++cell) {
-    eng::Vec2 m = notebook::cellCentre(cell);
-    double th = notebook::tileHeight(cell), x = m.x - 70, y = m.y - th / 2;
+    int row = (cell - 1) / 6, column = (cell - 1) % 6;
+    double th = rowHeight[row], x = 140.0 * column, y = rowCentre[row] - th / 2;
     Path r;
     r.rect(x + 4, y + 4, 132, th - 8);
     p.fill(r, Col::hex("#d8c48e").withAlpha(0.6f));
@@ -221,19 +222,14 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
 
 // A tile, 140 wide and as high as its row: a room of the plan with the area
 // label the hints use, a sketch of what the place holds, and its name in
-// both languages. The label comes from the notebook's tile table and the
-// game's area codes, so the map and the hints always agree.
+// both languages.
 void mapTile(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
   // "Graficos/m140.jpg": map 1, cell 40.
   const std::string& file = c.entry.pattern;
-  size_t at = file.rfind("/m");
-  int digit = file[at + 2] - '0', cell = std::stoi(file.substr(at + 3, 2));
-  std::string label;
-  if (digit >= 1 && digit <= 3)
-    for (const auto& t : notebook::mapPages()[digit - 1].tiles)
-      if (t.cell == cell) label = game::areaCode(t.scene);
+  int digit = file[file.rfind("/m") + 2] - '0';
+  std::string label = c.entry.get("glyph");
   const Col floors[3] = {Col::hex("#d9b98a"), Col::hex("#a9c98a"), Col::hex("#b4bcc4")};
   const Col walls[3] = {Col::hex("#5a3a1e"), Col::hex("#2f5a2a"), Col::hex("#2e3a48")};
   Col floor = floors[std::clamp(digit - 1, 0, 2)], wall = walls[std::clamp(digit - 1, 0, 2)];
