@@ -221,8 +221,8 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
 }
 
 // A tile, 140 wide and as high as its row: a room of the plan with the area
-// label the hints use, a sketch of what the place holds, and its name in
-// both languages.
+// label the hints use and a sketch of what the place holds. One picture
+// serves both languages, so it carries no words.
 void mapTile(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
@@ -238,30 +238,22 @@ void mapTile(DrawContext& c) {
   // Doorways in the walls, so the rooms read as a plan.
   p.fill(Path().rect(w / 2 - 10, h - 5, 20, 5), floor);
   p.fill(Path().rect(w - 5, h / 2 - 9, 5, 18), floor);
+  // A sketch of what the place holds, large, right of the label.
   std::string icon = c.entry.get("icon");
   if (!icon.empty()) {
     auto ws = words(icon);
     std::string opts;
     for (size_t i = 1; i < ws.size(); ++i) opts += ws[i] + " ";
-    if (!planSymbol(p, ws[0], 86, 12, 42, 42, wall)) drawThing(p, ws[0], 82, 10, 50, 48, ThingOptions::parse(opts));
+    if (!planSymbol(p, ws[0], 58, 16, 68, h - 30, wall)) drawThing(p, ws[0], 52, 10, 80, h - 20, ThingOptions::parse(opts));
   }
   // The area label, large, on a tag at the top left.
-  TextStyle ls{Face::SansCondensedBold, 22, Col(1, 1, 1, 1), Align::Center, 1};
+  TextStyle ls{Face::SansCondensedBold, 24, Col(1, 1, 1, 1), Align::Center, 1};
   double lw = textWidth(ls, label) + 14;
   Path tag;
-  tag.roundRect(8, 8, lw, 28, 6);
+  tag.roundRect(8, 8, lw, 32, 6);
   p.fill(tag, wall);
   p.stroke(tag, 1.2, Col(1, 1, 1, 0.7f));
-  drawTextCentred(p, ls, 8 + lw / 2, 22, label);
-  // The place's name in both languages at the bottom.
-  TextStyle es{Face::SansCondensedBold, 12, ink(), Align::Center, 1.1};
-  TextStyle en{Face::SansCondensed, 11.5, ink().lighter(0.2f), Align::Center, 1.1};
-  std::string nameEs = c.entry.get("place.es"), nameEn = c.entry.get("place.en");
-  es.size = fitSize(es, nameEs, w - 14, 9);
-  en.size = fitSize(en, nameEn, w - 14, 9);
-  p.fill(Path().roundRect(6, h - 38, w - 12, 31, 4), Col(1, 1, 1, 0.55f));
-  drawText(p, es, w / 2, h - 37, nameEs);
-  drawText(p, en, w / 2, h - 22, nameEn);
+  drawTextCentred(p, ls, 8 + lw / 2, 24, label);
 }
 
 // The marker of the current place, 20x20: a red pin head with a white ring.
