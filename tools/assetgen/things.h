@@ -5,6 +5,7 @@
 // the labelled regions of the backgrounds all come from this one library,
 // so a key looks like the same key everywhere.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct ThingOptions {
   Col col(const std::string& k, Col fallback) const;
   bool flag(const std::string& k) const { return kv.count(k) != 0 && get(k) != "no"; }
 };
+
+// How a thing is drawn into its box.
+using ThingDrawer = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
+// The things of the manor's upper floor (upper_floor.cpp).
+void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);

@@ -227,6 +227,9 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
   } else if (keyword == "write") {
     cmd.kind = Kind::Write;
     cmd.name = needWord(c, "file name");
+    // A plain name in the documents folder, nothing above or below it.
+    if (cmd.name.find('/') != std::string::npos || cmd.name == "." || cmd.name == "..")
+      throw Unparsable{"not a file name in the documents folder: " + cmd.name};
     cmd.text = c.restOfLine();
     return cmd;
   } else {
@@ -353,9 +356,9 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
     case Kind::ExpectFile: return expectFile(c, true);
     case Kind::ExpectNoFile: return expectFile(c, false);
     case Kind::ExpectConsole: return expectConsole(c);
-    case Kind::Write: return write(c);
     case Kind::Shot: return shot(c);
     case Kind::Log: log(); return std::nullopt;
+    case Kind::Write: return write(c);
   }
   return std::nullopt;
 }
@@ -420,6 +423,15 @@ std::optional<std::string> ScriptPlayer::expectChannel(const Command& c) {
   return "channel " + std::to_string(c.channel) + " plays " + playing;
 }
 
+std::optional<std::string> ScriptPlayer::write(const Command& c) {
+  fs::path path = fs::path(app_.saveDir()) / c.name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << c.text;
+  out.close();
+  if (!out) return "cannot write " + c.name;
+  return std::nullopt;
+}
+
 std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantFile) {
   fs::path path = fs::path(app_.saveDir()) / c.name;
   std::error_code ec;
@@ -436,16 +448,6 @@ std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantF
   if (!in) return c.name + " cannot be read";
   if (content.str() == c.text) return std::nullopt;
   return c.name + " holds " + inQuotes(content.str());
-}
-
-std::optional<std::string> ScriptPlayer::write(const Command& c) {
-  // A plain file name only: the script writes into the documents folder and nowhere else.
-  if (c.name.find('/') != std::string::npos || c.name == "." || c.name == "..") return c.name + " is not a plain file name";
-  std::ofstream out(fs::path(app_.saveDir()) / c.name, std::ios::binary | std::ios::trunc);
-  out << c.text;
-  out.close();
-  if (!out) return c.name + " cannot be written";
-  return std::nullopt;
 }
 
 std::optional<std::string> ScriptPlayer::expectConsole(const Command& c) {
