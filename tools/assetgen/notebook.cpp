@@ -293,7 +293,8 @@ void cheerleader(Painter& p, double at, double from, double k, int number, bool 
   p.translate(at, from);
   p.scaleBy(k, k);
   double cx = 0, top = 0;
-  Col skin = Col::hex("#f0c8a0"), shirt = Col::hex("#c8281e"), skirt = Col::hex("#f4f0e8"), line = Col::hex("#3a2010");
+  const Col shirts[3] = {Col::hex("#b8202a"), Col::hex("#2a3aa8"), Col::hex("#2a8a3a")};  // as in the team photo
+  Col skin = Col::hex("#f0c8a0"), shirt = shirts[(number - 1) % 3], skirt = Col::hex("#f4f0e8"), line = Col::hex("#3a2010");
   double sh = top + 44, hip = top + 98;
   auto limb = [&](Pt a, Pt b, Col col) {
     p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), 6.5, line, 1, Cap::Round);
@@ -378,17 +379,26 @@ void photoDiscs(Painter& p, double w, double h) {
     p.fill(Path().circle(cx, cy, radii[i]), Paint(ringCols[i]).withGrain(0.08f, woodTexture(20 + i, 0.06)));
     p.stroke(Path().circle(cx, cy, radii[i]), 1.6, Col::hex("#3a2010"));
   }
-  // The notches of the rings lined up at the top: the mechanism is locked.
-  p.fill(Path().polygon({{cx - 6, cy - 74}, {cx + 6, cy - 74}, {cx, cy - 28}}), Col::hex("#2a1a10"));
-  p.fill(Path().circle(cx, cy, 8), Col::hex("#c9a040"));
-  // The three dials with their arrows, as the safe has them.
+  // The grooves lined up with the notch at the top: the mechanism is locked.
+  p.fill(Path().rect(cx - 3, cy - 72, 6, 72), Col::hex("#2a1a10"));
+  p.fill(Path().circle(cx, cy, 6), Col::hex("#c9a040"));
+  // Each disc's painted arrow, as the mechanism shows them once locked:
+  // the inner disc's pale one right, the middle ring's yellow one left, the
+  // outer ring's orange one up and to the left.
+  const Col pale = Col::hex("#f4e9cf"), yellow = Col::hex("#f2d23a"), orange = Col::hex("#e8782a");
+  arrow(p, {cx + 8, cy}, {cx + 29, cy}, 4, pale);
+  arrow(p, {cx - 36, cy}, {cx - 50, cy}, 4, yellow);
+  arrow(p, {cx - 40, cy - 40}, {cx - 50, cy - 50}, 4, orange);
+  // Below, the second safe's three dials set as those arrows say, in the
+  // same colours: top right, lower left left, lower right up and to the left.
   struct Dial {
     double x, y, deg;
-  } dials[3] = {{w / 2, 174, 90}, {w / 2 - 44, 212, 270}, {w / 2 + 44, 212, 315}};
+    Col col;
+  } dials[3] = {{w / 2, 174, 90, pale}, {w / 2 - 44, 212, 270, yellow}, {w / 2 + 44, 212, 315, orange}};
   for (const auto& d : dials) {
     p.fill(Path().circle(d.x, d.y, 21), Col::hex("#2a2a2e"));
     p.stroke(Path().circle(d.x, d.y, 21), 2, Col::hex("#c9a040"));
-    dialArrow(p, d.x, d.y, 21, d.deg, Col::hex("#f4e9cf"));
+    dialArrow(p, d.x, d.y, 21, d.deg, d.col);
   }
 }
 
