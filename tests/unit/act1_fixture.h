@@ -2,7 +2,8 @@
 
 // The manor's scenes in the whole game, as the act-1 tests drive them: the
 // banners by name, the objects' alpha and visibility, fields as a loaded
-// save line holds them, and the clock.
+// save line holds them, and the clock. The notebook's tests drive its pages
+// with the same helpers.
 
 #include <filesystem>
 #include <initializer_list>

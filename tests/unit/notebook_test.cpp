@@ -1,4 +1,5 @@
-// The notebook's pages in the whole game: the hint covers' slides and the
+// The notebook's pages in the whole game: the hint covers' slides, the
+// hint texts' fit under them, and the
 // hand-over of a moving touch to the list, the maps' start window and
 // marker, the map index's notice, the clue pages' slots and turns, and the
 // index's close button. The walk through every page from a scene and back
@@ -9,30 +10,18 @@
 
 #include "core/game_state.h"
 #include "engine/widgets/scroll_view.h"
-#include "tests/unit/patterns_fixture.h"
+#include "notebook/notebook_rules.h"
+#include "tests/unit/act1_fixture.h"
 
 using namespace patterns_testing;
 
 namespace {
 
-struct Notebook : PatternsTest {
+struct Notebook : Act1Scenes {
   void SetUp() override {
-    PatternsTest::SetUp();
+    Act1Scenes::SetUp();
     elsewhere("ESOMEWHERE");
     game::setText("escena", "ESOMEWHERE");
-  }
-  // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
-  double now() { return g.engine().now(); }
-  // A touch, returning the clock at its end.
-  double touch(double x, double y) {
-    g.app().tap(x, y);
-    return now();
-  }
-  // Runs the clock on to `ms` after `start`.
-  void at(double start, double ms) {
-    double left = start + ms - now();
-    if (left > 0) wait(left);
   }
   eng::Node& node(const std::string& name) {
     eng::Node* n = find(name);
@@ -81,6 +70,31 @@ TEST_F(Notebook, ACoverSlidesAsideAndBackOnlyFromRest) {
   EXPECT_EQ(label.x, 310);
   EXPECT_EQ(cover.xScale, 1);
   EXPECT_DOUBLE_EQ(text.alpha, 0.3);
+}
+
+// Every hint text, as its page lays it out in either language, lies inside
+// its closed cover and, with the list at its top, below the top of the screen.
+TEST_F(Notebook, EveryHintFitsUnderItsCoverAndOnTheScreen) {
+  for (const char* language : {"es", "en"}) {
+    game::setText("idioma", language);
+    for (const notebook::HintPage& page : notebook::hintPages()) {
+      enter(page.screen);
+      for (int i = 1; i <= page.count; ++i) {
+        SCOPED_TRACE(std::string(language) + " " + notebook::hintKey(page, i));
+        auto* text = dynamic_cast<eng::Text*>(find("hint-" + std::to_string(i)));
+        ASSERT_NE(text, nullptr);
+        eng::Node& cover = node("cover-" + std::to_string(i));
+        eng::Vec2 top = text->worldTransform().apply({0, 0}), end = text->worldTransform().apply(text->size());
+        eng::Vec2 coverTop = cover.worldTransform().apply({0, 0});
+        eng::Vec2 coverEnd = cover.worldTransform().apply(cover.size());
+        EXPECT_GE(top.y, coverTop.y) << text->lines().size() << " lines: " << text->text();
+        EXPECT_LE(end.y, coverEnd.y) << text->lines().size() << " lines: " << text->text();
+        EXPECT_GE(top.x, coverTop.x);
+        EXPECT_LE(end.x, coverEnd.x);
+        EXPECT_GE(top.y, 0) << text->text();
+      }
+    }
+  }
 }
 
 TEST_F(Notebook, ATouchOnACoverThatMovesScrollsTheListInstead) {

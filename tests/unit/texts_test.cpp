@@ -116,7 +116,7 @@ TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
   EXPECT_NE(std::string(entry("pista1")->en).find("(A2)"), std::string::npos);  // the front gate
 }
 
-// A hint lies under a cover 113 high and the next hint starts 120 below it.
+// A hint lies under a cover 113 high (the next hint starts 120 below it).
 TEST(Texts, TextsFitTheBoxesTheirScreensDraw) {
   registerGameFonts();
   eng::setTextMetrics(&eng::ttfMetrics());
@@ -124,7 +124,7 @@ TEST(Texts, TextsFitTheBoxesTheirScreensDraw) {
     for (const auto& key : hintKeys(level)) {
       for (const char* lang : {"es", "en"}) {
         eng::Text text(tableText(key, lang), eng::Font{kLabelFace, 19}, eng::Color{0, 0, 0, 1}, 350);
-        EXPECT_LE(text.size().y, 120) << key << " " << lang << " takes " << text.lines().size() << " lines";
+        EXPECT_LE(text.size().y, 113) << key << " " << lang << " takes " << text.lines().size() << " lines";
       }
     }
   }
