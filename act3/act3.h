@@ -1,0 +1,25 @@
+#pragma once
+
+// Act 3, the secret complex under the estate: its screen list, and
+// everything a scene file of the act needs. A scene file of the act
+// includes this header only.
+
+#include "core/patterns/patterns.h"
+
+// E61PORTONC comes first: the act-3 card leads to it.
+#define ACT3_SCREENS(X)                                                                   \
+  X(E61PORTONC, Scene, "the complex's security door, two sliding steel leaves")          \
+  X(E62PANELPC, Scene, "the security door's switch panel: four levers, two knobs, a big lever")
+
+namespace eng {
+class Engine;
+}
+
+namespace act3 {
+
+MANOR_DECLARE_SCREENS(ACT3_SCREENS)
+
+// Registers every screen of the list with the scene manager.
+void registerAct3(eng::Engine& engine);
+
+}  // namespace act3

@@ -1,0 +1,266 @@
+// The secret complex of Act 3: concrete, steel and pipes. The security
+// door's leaves and frame, its hall, and the switch panel with its levers,
+// knobs, big lever, battery slot and start button. These things go into the
+// one library of things.cpp (for regions, scenery and object pictures).
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assetgen/noise.h"
+#include "assetgen/text.h"
+#include "assetgen/things.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const Col kSteel = Col::hex("#6f777f");
+const Col kConcrete = Col::hex("#5d5a55");
+const Col kHazard = Col::hex("#e0b21c");
+const Col kInk = Col::hex("#15171b");
+const Col kRed = Col::hex("#c0281e");
+
+struct Rect4 {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+Rect4 rectOption(const ThingOptions& o, const std::string& key) {
+  Rect4 r;
+  if (o.kv.count(key)) std::sscanf(o.get(key).c_str(), "%lf,%lf,%lf,%lf", &r.x, &r.y, &r.w, &r.h);
+  return r;
+}
+
+Paint brushed(double x0, double x1, Col c, std::uint32_t seed) {
+  return Paint::linear({x0, 0}, {x1, 0}, {{0, c.darker(0.3)}, {0.45f, c.lighter(0.15)}, {1, c.darker(0.4)}})
+      .withGrain(0.06f, grainTexture(seed, 0.4, 2));
+}
+
+void rivets(Painter& p, double x0, double y0, double x1, double y1, double step) {
+  for (double x = x0; x <= x1 + 0.1; x += step)
+    for (double y : {y0, y1}) {
+      p.fill(Path().circle(x, y, 1.6), kSteel.lighter(0.35));
+      p.fill(Path().circle(x + 0.5, y + 0.5, 0.8), kInk.withAlpha(0.6f));
+    }
+}
+
+// Yellow and black diagonal stripes inside a rectangle.
+void hazardBand(Painter& p, double x, double y, double w, double h) {
+  p.fill(Path().rect(x, y, w, h), kHazard);
+  // Whole stripes only, so that none runs past the band's ends.
+  for (double s = 2; s + 6 + h < w; s += 12) {
+    Path stripe;
+    stripe.moveTo(x + s, y + h).lineTo(x + s + 6, y + h).lineTo(x + s + 6 + h, y).lineTo(x + s + h, y).close();
+    p.fill(stripe, kInk, 0.9f);
+  }
+  p.stroke(Path().rect(x, y, w, h), 1.2, kInk);
+}
+
+// The hall behind the security door: a concrete wall and floor, and in the
+// middle, where the door opens, a lit corridor leading on.
+void complexHall(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 480, 320, true);
+  p.fill(Path().rect(0, 0, 480, 260), Paint::linear({0, 0}, {0, 260}, kConcrete.darker(0.45), kConcrete.darker(0.15))
+                                          .withGrain(0.09f, grainTexture(31, 0.08)));
+  p.fill(Path().rect(0, 255, 480, 65), Paint::linear({0, 255}, {0, 320}, kConcrete.darker(0.3), kConcrete.darker(0.7))
+                                           .withGrain(0.12f, grainTexture(32, 0.5)));
+  for (double yy = 270; yy < 320; yy += 16) p.stroke(Path().moveTo(0, yy).lineTo(480, yy), 0.8, kInk.withAlpha(0.4f));
+  Rect4 c = rectOption(o, "corridor");
+  if (c.w > 0) {
+    // Perspective of a corridor: walls converging on a lit far end.
+    double vx = c.x + c.w / 2, vy = c.y + c.h * 0.45;
+    p.fill(Path().rect(c.x, c.y, c.w, c.h), Paint::radial({vx, vy}, c.w * 0.7, c.h * 0.7,
+                                                           {{0, Col::hex("#d9e4c8")}, {0.35f, Col::hex("#7c8a74")}, {1, Col::hex("#262a26")}}));
+    for (double t : {0.2, 0.4, 0.6, 0.8}) {
+      p.stroke(Path().moveTo(c.x + c.w * t, c.y + c.h).lineTo(vx + (c.w * t - c.w / 2) * 0.15, vy), 1, kInk.withAlpha(0.35f));
+    }
+    p.fill(Path().rect(vx - 14, vy - 20, 28, 34), Col::hex("#f4f7e0").withAlpha(0.8f));
+  }
+}
+
+// One leaf of the sliding security door: ribbed steel with a hazard band.
+void steelLeaf(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, w, h, true);
+  bool right = o.get("side") == "right";
+  p.fill(Path().rect(0, 0, w, h), brushed(0, w, kSteel.darker(0.1), right ? 41 : 42));
+  for (double yy = 18; yy < h - 30; yy += 14) {
+    p.fill(Path().rect(6, yy, w - 12, 5), kSteel.lighter(0.2));
+    p.fill(Path().rect(6, yy + 5, w - 12, 2), kInk.withAlpha(0.45f));
+  }
+  hazardBand(p, 0, h - 26, w, 18);
+  // The meeting edge, where the two leaves touch.
+  double ex = right ? 0 : w - 5;
+  p.fill(Path().rect(ex, 0, 5, h), kInk.withAlpha(0.7f));
+  rivets(p, 4, 6, w - 4, h - 4, 10);
+  p.stroke(Path().rect(0.5, 0.5, w - 1, h - 1), 1.5, kInk);
+}
+
+// The security door's surround: a concrete wall with the door's opening
+// cut out (the leaves slide under it), the dark stairway back toward the
+// cellar on the left and the switch panel's housing on the right.
+void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, w, h, true);
+  Rect4 open = rectOption(o, "opening"), back = rectOption(o, "passage"), panel = rectOption(o, "panel");
+  Path wall;
+  wall.rect(0, 0, w, h);
+  // The opening, drawn backwards so the non-zero rule leaves it empty.
+  wall.moveTo(open.x, open.y).lineTo(open.x, open.y + open.h).lineTo(open.x + open.w, open.y + open.h)
+      .lineTo(open.x + open.w, open.y).close();
+  p.fill(wall, Paint::linear({0, 0}, {0, h}, kConcrete.darker(0.2), kConcrete.darker(0.45)).withGrain(0.1f, grainTexture(51, 0.09)));
+  for (double yy = 30; yy < h; yy += 30) {
+    p.stroke(Path().moveTo(0, yy).lineTo(open.x - 8, yy), 0.8, kInk.withAlpha(0.35f));
+    p.stroke(Path().moveTo(open.x + open.w + 8, yy).lineTo(w, yy), 0.8, kInk.withAlpha(0.35f));
+  }
+  // The steel jambs and lintel with hazard stripes.
+  p.fill(Path().rect(open.x - 8, open.y - 10, 8, open.h + 10), brushed(open.x - 8, open.x, kSteel, 52));
+  p.fill(Path().rect(open.x + open.w, open.y - 10, 8, open.h + 10), brushed(open.x + open.w, open.x + open.w + 8, kSteel, 53));
+  hazardBand(p, open.x - 8, open.y - 18, open.w + 16, 10);
+  // A red lamp over the door.
+  p.fill(Path().circle(open.x + open.w / 2, open.y - 30, 7), kRed);
+  p.fill(Path().circle(open.x + open.w / 2, open.y - 30, 16), glow({open.x + open.w / 2, open.y - 30}, 16, kRed.withAlpha(0.5f)));
+  if (back.w > 0) {
+    // Steps going down into the dark, toward the cellar.
+    p.fill(Path().roundRect(back.x + 6, back.y + 4, back.w - 12, back.h - 4, 4), Paint::linear({back.x, 0}, {back.x + back.w, 0}, Col::hex("#0d0c0b"), Col::hex("#2b2722")));
+    for (int i = 0; i < 7; ++i) {
+      double sy = back.y + back.h - 10 - i * 22;
+      p.fill(Path().rect(back.x + 10 + i * 4, sy, back.w - 20 - i * 8, 6), Col::hex("#4a443b").darker(i * 0.09f));
+    }
+    // An arrow pointing out, back the way the player came.
+    double ay = back.y + back.h * 0.35, ax = back.x + back.w / 2;
+    p.fill(Path().polygon({{ax - 22, ay}, {ax - 4, ay - 14}, {ax - 4, ay - 6}, {ax + 20, ay - 6}, {ax + 20, ay + 6}, {ax - 4, ay + 6}, {ax - 4, ay + 14}}),
+           kHazard.withAlpha(0.85f));
+  }
+  if (panel.w > 0) {
+    // The panel's grey housing, its cover open on rows of switches.
+    Path box;
+    box.roundRect(panel.x + 4, panel.y + 4, panel.w - 8, panel.h - 8, 5);
+    p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
+    p.fill(box, brushed(panel.x, panel.x + panel.w, Col::hex("#8d9186"), 54));
+    p.stroke(box, 2, kInk);
+    for (int i = 0; i < 4; ++i) {
+      double lx = panel.x + 18 + i * 22;
+      p.fill(Path().roundRect(lx, panel.y + 20, 12, 38, 2), kInk);
+      p.fill(Path().circle(lx + 6, panel.y + (i % 2 ? 28 : 50), 5), kRed);
+    }
+    p.fill(Path().circle(panel.x + 30, panel.y + 86, 11), kInk);
+    p.fill(Path().circle(panel.x + 70, panel.y + 86, 11), kInk);
+    p.fill(Path().roundRect(panel.x + 20, panel.y + 112, 36, 30, 4), Col::hex("#2e8a3c"));
+    p.stroke(Path().roundRect(panel.x + 66, panel.y + 110, 40, 34, 3), 2, kInk);  // the battery's slot
+  }
+}
+
+// The switch panel close up: a steel plate, slots for the four levers
+// numbered 1 to 4 ("levers=X1,X2,X3,X4" the slots' centres) and the two
+// knobs' letters ("knobs=XA,XB" the knobs' centres).
+void panelPlate(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 480, 320, true);
+  p.fill(Path().rect(0, 0, 480, 320), brushed(0, 480, Col::hex("#7e8479"), 61));
+  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 160}, 320, 240, {{0, Col(1, 1, 1, 0.05f)}, {1, Col(0, 0, 0, 0.5f)}}));
+  rivets(p, 20, 12, 460, 308, 40);
+  TextStyle number{Face::SansBold, 16, Col::hex("#f2f0e6"), Align::Center, 1};
+  std::vector<double> xs;
+  {
+    std::string v = o.get("levers", "126,197,261,329");
+    for (size_t s0 = 0, k;; s0 = k + 1) {
+      k = v.find(',', s0);
+      xs.push_back(std::atof(v.substr(s0, k - s0).c_str()));
+      if (k == std::string::npos) break;
+    }
+  }
+  for (size_t i = 0; i < xs.size(); ++i) {
+    p.fill(Path().roundRect(xs[i] - 16, 108, 32, 22, 4), kInk.withAlpha(0.8f));
+    drawText(p, number, xs[i], 112, std::to_string(i + 1));
+  }
+  double ka = 156, kb = 352;
+  std::sscanf(o.get("knobs", "156,352").c_str(), "%lf,%lf", &ka, &kb);
+  for (auto [kx, letter] : {std::pair{ka, "A"}, std::pair{kb, "B"}}) {
+    // Left of the knob's scale, clear of the lever numbers above.
+    p.fill(Path().roundRect(kx - 75, 154, 26, 22, 4), kInk.withAlpha(0.8f));
+    drawText(p, number, kx - 62, 158, letter);
+  }
+  // A warning stripe across the lower third.
+  hazardBand(p, 0, 196, 480, 8);
+}
+
+// A toggle lever in its slot: the handle up or down ("state=down").
+void panelLever(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 52, 104);
+  bool down = o.get("state") == "down";
+  p.fill(Path().roundRect(14, 6, 24, 92, 6), kInk);
+  p.fill(Path().roundRect(17, 9, 18, 86, 5), Col::hex("#2b2f35"));
+  double ky = down ? 80 : 24;
+  p.stroke(Path().moveTo(26, 52).lineTo(26, ky), 8, kSteel.lighter(0.3), 1, Cap::Round);
+  p.fill(Path().circle(26, ky, 12), Paint::radial({22, ky - 4}, 14, 14, {{0, kRed.lighter(0.4)}, {1, kRed.darker(0.3)}}));
+  p.fill(Path().circle(26, 52, 6), kSteel.darker(0.2));
+}
+
+// A rotary knob with its scale: the pointer at "state=min" or "state=max".
+void panelKnob(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 92, 48);
+  bool max = o.get("state") == "max";
+  double cx = 46, cy = 26, r = 17;
+  TextStyle st{Face::SansBold, 9, Col::hex("#f2f0e6"), Align::Center, 1};
+  drawText(p, st, 14, 34, "min");
+  drawText(p, st, 78, 34, "max");
+  p.stroke(Path().arcTo(cx, cy, r + 5, r + 5, 150, 390), 2, Col::hex("#f2f0e6").withAlpha(0.7f));
+  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - 5, cy - 5}, r * 1.3, r * 1.3, {{0, Col::hex("#3a3d42")}, {1, kInk}}));
+  double a = (max ? 30 : 150) * kPi / 180;
+  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)), 4, kHazard, 1, Cap::Round);
+}
+
+// The big lever in its quadrant, at position a (left) or b (right).
+void bigLever(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 160, 69);
+  bool b = o.get("state") == "b";
+  p.fill(Path().roundRect(20, 44, 120, 20, 6), kInk);
+  TextStyle st{Face::SansBold, 13, Col::hex("#f2f0e6"), Align::Center, 1};
+  drawText(p, st, 30, 47, "a");
+  drawText(p, st, 130, 47, "b");
+  double px = 80, py = 58, tx = b ? 128 : 32, ty = 12;
+  p.stroke(Path().moveTo(px, py).lineTo(tx, ty), 9, kSteel.lighter(0.25), 1, Cap::Round);
+  p.fill(Path().circle(tx, ty, 10), kRed);
+  p.fill(Path().circle(px, py, 8), kSteel.darker(0.3));
+}
+
+// The battery's empty slot: a dark recess with its contacts.
+void batterySlot(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 79, 87);
+  Path recess;
+  recess.roundRect(8, 24, 63, 52, 5);
+  p.fill(recess, Col::hex("#0e0f11"));
+  p.stroke(recess, 2.5, kHazard);
+  TextStyle st{Face::SansBold, 14, kHazard, Align::Center, 1};
+  drawText(p, st, 24, 4, "+");
+  drawText(p, st, 56, 4, "-");
+  p.fill(Path().rect(20, 30, 8, 6), kSteel.lighter(0.3));
+  p.fill(Path().rect(52, 30, 8, 6), kSteel.lighter(0.3));
+}
+
+// The start button: a big green push button on a black housing, with the
+// power sign on it.
+void startButton(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 60, 87);
+  p.fill(Path().roundRect(4, 10, 52, 70, 6), kInk);
+  p.fill(Path().circle(30, 45, 21), Paint::radial({24, 38}, 26, 26, {{0, Col::hex("#8fe08a")}, {1, Col::hex("#1f7a2c")}}));
+  p.stroke(Path().arcTo(30, 47, 10, 10, -50, 230), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
+  p.stroke(Path().moveTo(30, 32).lineTo(30, 45), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
+}
+
+}  // namespace
+
+void addComplexThings(std::map<std::string, ThingDrawer>& m) {
+  m["complexhall"] = complexHall;
+  m["steelleaf"] = steelLeaf;
+  m["doorframe"] = doorFrame;
+  m["panelplate"] = panelPlate;
+  m["panellever"] = panelLever;
+  m["panelknob"] = panelKnob;
+  m["biglever"] = bigLever;
+  m["batteryslot"] = batterySlot;
+  m["startbutton"] = startButton;
+}
+
+}  // namespace assetgen
