@@ -9,7 +9,10 @@
 // E61PORTONC comes first: the act-3 card leads to it.
 #define ACT3_SCREENS(X)                                                                   \
   X(E61PORTONC, Scene, "the complex's security door, two sliding steel leaves")          \
-  X(E62PANELPC, Scene, "the security door's switch panel: four levers, two knobs, a big lever")
+  X(E62PANELPC, Scene, "the security door's switch panel: four levers, two knobs, a big lever") \
+  X(E63COMPLEJOS, Scene, "the complex's entrance hall: the janitor's door, the workshop, the steam corridor") \
+  X(E64CTORNO, Scene, "the workshop: a crowbar, the engineer's note, machinery, the lathe beyond") \
+  X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall")
 
 namespace eng {
 class Engine;

@@ -249,6 +249,110 @@ void startButton(Painter& p, double x, double y, double w, double h, const Thing
   p.stroke(Path().moveTo(30, 32).lineTo(30, 45), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
 }
 
+
+// A steel door in its frame: shut (a handle and a warning plate) or
+// standing open on a dim room ("state=open").
+void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, w, h, true);
+  bool open = o.get("state") == "open";
+  p.fill(Path().rect(0, 0, w, h), brushed(0, w, kSteel.darker(0.35), 71));
+  double m = w * 0.07;
+  if (open) {
+    p.fill(Path().rect(m, m, w - 2 * m, h - m), Paint::radial({w * 0.5, h * 0.45}, w * 0.6, h * 0.6,
+                                                         {{0, Col::hex("#a89a6e")}, {1, Col::hex("#1a1712")}}));
+    // The leaf swung inward, seen edge-on at the right.
+    p.fill(Path().polygon({{w - m, m}, {w - m - w * 0.22, m + h * 0.06}, {w - m - w * 0.22, h - h * 0.04}, {w - m, h}}),
+           brushed(w - m - w * 0.22, w - m, kSteel, 72));
+  } else {
+    p.fill(Path().rect(m, m, w - 2 * m, h - m), brushed(m, w - m, kSteel, 73));
+    for (double yy = m + 20; yy < h - 20; yy += h * 0.22) p.stroke(Path().rect(m + 8, yy, w - 2 * m - 16, h * 0.16), 1.5, kInk.withAlpha(0.5f));
+    p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
+    p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
+    p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
+    rivets(p, m + 4, m + 4, w - m - 4, h - 4, 14);
+  }
+  p.stroke(Path().rect(m, m, w - 2 * m, h - m), 2, kInk);
+}
+
+// A dark opening in the concrete, with a sign over it: a gear for the
+// workshop, a cloud of steam for the pipe corridor ("sign=gear|steam").
+void passage(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, w, h, true);
+  double m = 8;
+  p.fill(Path().rect(m, m + 24, w - 2 * m, h - m - 24), Paint::linear({0, m}, {0, h}, Col::hex("#0c0d0e"), Col::hex("#2c2a26")));
+  p.stroke(Path().rect(m, m + 24, w - 2 * m, h - m - 24), 4, kSteel);
+  for (double t : {0.25, 0.5, 0.75}) p.stroke(Path().moveTo(m, h).lineTo(w / 2 + (t - 0.5) * 20, h * 0.45), 1, Col(1, 1, 1, 0.08f));
+  double cx = w / 2, cy = m + 12;
+  p.fill(Path().roundRect(cx - 18, cy - 11, 36, 22, 3), kHazard);
+  if (o.get("sign") == "steam") {
+    for (int i = 0; i < 3; ++i) p.stroke(Path().moveTo(cx - 8 + i * 8, cy + 7).cubicTo(cx - 12 + i * 8, cy + 2, cx - 4 + i * 8, cy - 2, cx - 8 + i * 8, cy - 7), 2, kInk);
+  } else {
+    p.fill(Path().star(cx, cy, 8, 6, 8), kInk);
+    p.fill(Path().circle(cx, cy, 3), kHazard);
+  }
+}
+
+// Workshop machinery: a drill press and a cabinet of gauges and cables.
+void machinery(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 168, 205, true);
+  Col green = Col::hex("#4f6b55");
+  p.fill(Path().roundRect(6, 40, 80, 160, 4), brushed(6, 86, green, 81));
+  for (int i = 0; i < 3; ++i) {
+    p.fill(Path().circle(28 + i * 20, 64, 7), Col::hex("#e8e4d6"));
+    p.stroke(Path().moveTo(28 + i * 20, 64).lineTo(31 + i * 20, 59), 1.5, kRed);
+  }
+  p.fill(Path().rect(16, 90, 60, 40), kInk);
+  for (int i = 0; i < 5; ++i) p.fill(Path().rect(20 + i * 11, 96 + (i % 2) * 8, 6, 24 - (i % 2) * 8), Col::hex("#6fd06a"));
+  p.fill(Path().rect(110, 20, 14, 180), brushed(110, 124, kSteel, 82));
+  p.fill(Path().roundRect(96, 20, 60, 40, 4), brushed(96, 156, green, 83));
+  p.fill(Path().rect(114, 60, 6, 40), kSteel.lighter(0.3));
+  p.fill(Path().roundRect(92, 130, 70, 12, 2), kSteel.darker(0.2));
+  p.fill(Path().roundRect(100, 190, 54, 12, 2), kInk);
+  p.stroke(Path().moveTo(60, 40).cubicTo(70, 0, 120, 10, 130, 20), 3, kInk);
+}
+
+// A metal lathe on its stand: headstock, chuck, bed and tailstock.
+void latheMachine(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  Fit f(p, x, y, w, h, 196, 173, true);
+  Col body = Col::hex("#4d6a7a");
+  p.fill(Path().rect(20, 120, 10, 50), kInk);
+  p.fill(Path().rect(166, 120, 10, 50), kInk);
+  p.fill(Path().roundRect(6, 100, 184, 24, 3), brushed(6, 190, body, 91));
+  p.fill(Path().roundRect(10, 34, 56, 70, 5), brushed(10, 66, body, 92));
+  if (!o.flag("bare")) {
+    p.fill(Path().circle(76, 70, 18), kSteel.lighter(0.2));
+    p.stroke(Path().circle(76, 70, 18), 2, kInk);
+  }
+  p.fill(Path().roundRect(140, 52, 40, 50, 4), brushed(140, 180, body, 93));
+  p.fill(Path().rect(100, 66, 40, 8), kSteel.lighter(0.3));
+  p.fill(Path().rect(16, 44, 20, 12), kHazard);
+}
+
+// The lathe's power switch: a box with a rotary switch and lamps.
+void powerSwitch(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 91, 105);
+  Path box;
+  box.roundRect(8, 6, 75, 93, 6);
+  p.shadow(box, Col(0, 0, 0, 0.6f), 3, 2, 2);
+  p.fill(box, brushed(8, 83, Col::hex("#b8b3a2"), 95));
+  p.stroke(box, 2, kInk);
+  p.fill(Path().circle(45, 58, 20), kInk);
+  p.fill(Path().roundRect(40, 36, 10, 40, 4), kRed);
+  p.fill(Path().circle(24, 20, 5), Col::hex("#2e8a3c"));
+  p.fill(Path().circle(66, 20, 5), kRed);
+}
+
+// A sheet of notes pinned to the bench.
+void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 64, 44);
+  Path sheet;
+  sheet.polygon({{6, 6}, {58, 3}, {60, 40}, {4, 42}});
+  p.shadow(sheet, Col(0, 0, 0, 0.6f), 2, 1, 2);
+  p.fill(sheet, Col::hex("#efe7cf"));
+  for (double yy = 13; yy < 38; yy += 5) p.stroke(Path().moveTo(10, yy).lineTo(54, yy - 1), 0.8, Col(0.2f, 0.2f, 0.35f, 0.7f));
+  p.fill(Path().circle(32, 8, 2.5), kRed);
+}
+
 }  // namespace
 
 void addComplexThings(std::map<std::string, ThingDrawer>& m) {
@@ -261,6 +365,12 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["biglever"] = bigLever;
   m["batteryslot"] = batterySlot;
   m["startbutton"] = startButton;
+  m["steeldoor"] = steelDoor;
+  m["passage"] = passage;
+  m["machinery"] = machinery;
+  m["lathe"] = latheMachine;
+  m["powerswitch"] = powerSwitch;
+  m["pinnednote"] = pinnedNote;
 }
 
 }  // namespace assetgen
