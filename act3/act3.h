@@ -12,7 +12,8 @@
   X(E62PANELPC, Scene, "the security door's switch panel: four levers, two knobs, a big lever") \
   X(E63COMPLEJOS, Scene, "the complex's entrance hall: the janitor's door, the workshop, the steam corridor") \
   X(E64CTORNO, Scene, "the workshop: a crowbar, the engineer's note, machinery, the lathe beyond") \
-  X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall")
+  X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall")                  \
+  X(E66TUBERIAS, Scene, "the pipe corridor, blocked by a jet of steam from a broken valve")
 
 namespace eng {
 class Engine;

@@ -353,6 +353,49 @@ void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingO
   p.fill(Path().circle(32, 8, 2.5), kRed);
 }
 
+
+// Pipes along the corridor's walls, and the broken pipe at the right
+// whose end spouts the steam.
+void pipes(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 480, 320, true);
+  Col pipe = Col::hex("#8a5a3a");
+  for (double py : {20.0, 48.0, 190.0}) {
+    p.fill(Path().rect(0, py, 480, 18), Paint::linear({0, py}, {0, py + 18}, pipe.lighter(0.3), pipe.darker(0.5)));
+    for (double px = 40; px < 480; px += 110) p.fill(Path().rect(px, py - 2, 8, 22), pipe.darker(0.3));
+  }
+  // The big pipe carrying the socket, and its broken end over the corridor.
+  p.fill(Path().rect(0, 105, 380, 30), Paint::linear({0, 105}, {0, 135}, kSteel.lighter(0.3), kSteel.darker(0.5)));
+  p.fill(Path().polygon({{372, 100}, {392, 104}, {386, 120}, {396, 140}, {372, 140}}), kSteel.darker(0.2));
+}
+
+// The valve's empty socket on the big pipe: a flange with a threaded stub.
+void valveSocket(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 79, 79);
+  p.fill(Path().circle(40, 40, 30), Paint::radial({34, 34}, 34, 34, {{0, kSteel.lighter(0.4)}, {1, kSteel.darker(0.4)}}));
+  p.stroke(Path().circle(40, 40, 30), 2, kInk);
+  for (int i = 0; i < 6; ++i) {
+    double a = i * kPi / 3;
+    p.fill(Path().circle(40 + 24 * std::cos(a), 40 + 24 * std::sin(a), 3), kInk);
+  }
+  p.fill(Path().circle(40, 40, 11), kInk);
+  p.stroke(Path().circle(40, 40, 7), 1.5, kSteel.lighter(0.3));
+}
+
+// A soft cloud of steam.
+void steamCloud(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 117, 78, true);
+  for (int i = 0; i < 7; ++i) {
+    double cx = 15 + i * 15, cy = 40 + std::sin(i * 1.7) * 12, r = 18 + (i % 3) * 6;
+    p.fill(Path().circle(cx, cy, r), glow({cx, cy}, r, Col(1, 1, 1, 0.85f)));
+  }
+}
+
+// The burn: the view flushed red, hottest at its edges.
+void burnFlash(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 480, 320, true);
+  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 160}, 300, 220, {{0, Col(1, 0.3f, 0.1f, 0.25f)}, {1, Col(0.8f, 0.05f, 0, 0.85f)}}));
+}
+
 }  // namespace
 
 void addComplexThings(std::map<std::string, ThingDrawer>& m) {
@@ -371,6 +414,10 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["lathe"] = latheMachine;
   m["powerswitch"] = powerSwitch;
   m["pinnednote"] = pinnedNote;
+  m["pipes"] = pipes;
+  m["valvesocket"] = valveSocket;
+  m["steamcloud"] = steamCloud;
+  m["burnflash"] = burnFlash;
 }
 
 }  // namespace assetgen
