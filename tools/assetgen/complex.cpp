@@ -396,6 +396,23 @@ void burnFlash(Painter& p, double x, double y, double w, double h, const ThingOp
   p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 160}, 300, 220, {{0, Col(1, 0.3f, 0.1f, 0.25f)}, {1, Col(0.8f, 0.05f, 0, 0.85f)}}));
 }
 
+
+// The janitor's safe standing open: a thick steel box, its door swung to
+// the right, a dark inside with one shelf.
+void openSafe(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 194, 264, true);
+  Path box;
+  box.rect(4, 40, 130, 150);
+  p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
+  p.fill(box, brushed(4, 134, Col::hex("#5b6268"), 101));
+  p.fill(Path().rect(16, 52, 106, 126), Paint::linear({0, 52}, {0, 178}, Col::hex("#141517"), Col::hex("#2b2d30")));
+  p.fill(Path().rect(16, 150, 106, 6), kSteel.darker(0.2));
+  // The door, swung open and seen edge-on beside the box.
+  p.fill(Path().polygon({{134, 40}, {186, 56}, {186, 176}, {134, 190}}), brushed(134, 186, Col::hex("#6a7178"), 102));
+  p.fill(Path().circle(166, 112, 9), kInk);
+  p.stroke(Path().circle(166, 112, 9), 2, kSteel.lighter(0.4));
+}
+
 }  // namespace
 
 void addComplexThings(std::map<std::string, ThingDrawer>& m) {
@@ -418,6 +435,7 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["valvesocket"] = valveSocket;
   m["steamcloud"] = steamCloud;
   m["burnflash"] = burnFlash;
+  m["opensafe"] = openSafe;
 }
 
 }  // namespace assetgen
