@@ -413,6 +413,33 @@ void openSafe(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.stroke(Path().circle(166, 112, 9), 2, kSteel.lighter(0.4));
 }
 
+
+// The janitor's safe, shut: a steel box with a keyhole plate for a coded key.
+void closedSafe(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 119, 144);
+  Path box;
+  box.rect(6, 20, 107, 118);
+  p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
+  p.fill(box, brushed(6, 113, Col::hex("#5b6268"), 103));
+  p.stroke(box, 2, kInk);
+  p.stroke(Path().rect(16, 30, 87, 98), 1.5, kInk.withAlpha(0.6f));
+  p.fill(Path().roundRect(48, 60, 24, 36, 4), kHazard);
+  p.fill(Path().rect(57, 70, 6, 16), kInk);
+  p.fill(Path().roundRect(84, 70, 8, 20, 3), kSteel.lighter(0.3));
+  rivets(p, 12, 26, 107, 132, 19);
+}
+
+// The orange key on its hook: bright enough to be seen on the wall.
+void orangeKey(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  Fit f(p, x, y, w, h, 17, 31);
+  Col orange = Col::hex("#f08a1c");
+  p.fill(Path().rect(7, 0, 3, 4), kSteel.lighter(0.2));
+  p.stroke(Path().circle(8.5, 8, 5), 2.5, orange);
+  p.fill(Path().rect(7, 12, 3.5, 17), orange);
+  p.fill(Path().rect(10.5, 22, 4, 2.5), orange);
+  p.fill(Path().rect(10.5, 26, 3, 2.5), orange);
+}
+
 }  // namespace
 
 void addComplexThings(std::map<std::string, ThingDrawer>& m) {
@@ -436,6 +463,8 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["steamcloud"] = steamCloud;
   m["burnflash"] = burnFlash;
   m["opensafe"] = openSafe;
+  m["closedsafe"] = closedSafe;
+  m["orangekey"] = orangeKey;
 }
 
 }  // namespace assetgen
