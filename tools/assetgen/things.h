@@ -28,6 +28,8 @@ struct ThingOptions {
 using ThingDrawer = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
 // The things of the manor's upper floor (upper_floor.cpp).
 void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
+// The things of the roof room and the attic (roof_attic.cpp).
+void addRoofAtticThings(std::map<std::string, ThingDrawer>& m);
 // The things of the secret complex (complex.cpp).
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
 
