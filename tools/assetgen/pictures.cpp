@@ -19,6 +19,7 @@ const DrawerMap& drawers() {
     addSpriteDrawers(d);
     addSceneDrawers(d);
     addUpperFloorDrawers(d);
+    addGroundFloorDrawers(d);
     return d;
   }();
   return m;

@@ -82,5 +82,6 @@ void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addUpperFloorDrawers(DrawerMap& m);
+void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
 
 }  // namespace assetgen
