@@ -20,6 +20,7 @@ const DrawerMap& drawers() {
     addSceneDrawers(d);
     addUpperFloorDrawers(d);
     addGroundFloorDrawers(d);
+    addNotebookDrawers(d);
     return d;
   }();
   return m;

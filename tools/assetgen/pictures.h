@@ -83,5 +83,6 @@ void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addUpperFloorDrawers(DrawerMap& m);
 void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
+void addNotebookDrawers(DrawerMap& m);
 
 }  // namespace assetgen
