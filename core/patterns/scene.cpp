@@ -229,6 +229,13 @@ void Scene::ownsChannel(int channel) {
   if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end()) channels_.push_back(channel);
 }
 
+void Scene::fadeOutChannel(int channel, double ms) {
+  channels_.erase(std::remove(channels_.begin(), channels_.end(), channel), channels_.end());
+  auto& players = channelPlayers();
+  if (auto it = players.find(channel); it != players.end() && it->second == this) players.erase(it);
+  eng::engine().audio().fadeOut(channel, ms);
+}
+
 void Scene::onExit(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
 
 void Scene::exitCleanUp() {
@@ -274,11 +281,11 @@ eng::Sound Scene::stream(const std::string& file) {
 
 int Scene::play(eng::Sound s, int loops) { return eng::engine().audio().play(s, {.loops = loops}); }
 
-int Scene::playOn(int channel, eng::Sound s, int loops, double volume) {
+int Scene::playOn(int channel, eng::Sound s, int loops, double volume, double fadeInMs) {
   auto& audio = eng::engine().audio();
   audio.setVolume(channel, volume);
   channelPlayers()[channel] = this;
-  return audio.play(s, {.channel = channel, .loops = loops});
+  return audio.play(s, {.channel = channel, .loops = loops, .fadeInMs = fadeInMs});
 }
 
 // ---- Parts ----

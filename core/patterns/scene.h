@@ -201,6 +201,9 @@ class Scene : public eng::Group {
   // A channel of the scene's own: stopped on each of its exits, and when
   // the scene goes by any other way (the overlay's buttons).
   void ownsChannel(int channel);
+  // Fades one of its own channels out over `ms` and lets it go: the fade
+  // runs on by itself, through the scene's later exits too.
+  void fadeOutChannel(int channel, double ms);
   // Another step of the scene's exit clean-up.
   void onExit(std::function<void()> step);
   // Runs the clean-up now (every exit of the frame calls it).
@@ -231,8 +234,8 @@ class Scene : public eng::Group {
   // Plays on any free channel.
   int play(eng::Sound sound, int loops = 0);
   // Plays on a numbered channel, setting its volume first, so that a level
-  // left by another scene does not carry over.
-  int playOn(int channel, eng::Sound sound, int loops = 0, double volume = 1);
+  // left by another scene does not carry over; optionally fading in.
+  int playOn(int channel, eng::Sound sound, int loops = 0, double volume = 1, double fadeInMs = 0);
 
   // ---- Banners (core/patterns/banner.h) ----
   Banner& banner(BannerSpec spec);

@@ -421,10 +421,10 @@ TEST(ActCards, CardWhoseSceneIsNotBuiltStaysUpAndAnUnwritableCheckpointIsNoStop)
   g.launch();
   // A folder where the checkpoint should go: it cannot be written.
   std::filesystem::create_directory(g.saveDir() + "/datos.txt");
-  show(g, "E61PORTONCI", 3200);
-  EXPECT_EQ(g.engine().audio().playingFile(24), "Audio/complejo.mp3");
-  EXPECT_TRUE(g.consoleHas("unknown screen E61PORTONC"));
-  EXPECT_EQ(g.engine().scenes().currentName(), "E61PORTONCI");
+  show(g, "E75LAB1I", 3200);
+  EXPECT_EQ(g.engine().audio().playingFile(25), "Audio/laboratorio.mp3");
+  EXPECT_TRUE(g.consoleHas("unknown screen E75LAB1"));
+  EXPECT_EQ(g.engine().scenes().currentName(), "E75LAB1I");
   ASSERT_EQ(g.engine().topLayer().children().size(), 1u);
   EXPECT_DOUBLE_EQ(g.engine().topLayer().children()[0]->alpha, 1);
   // Should the card's screen go, its layer goes with it.

@@ -923,6 +923,7 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addUpperFloorThings(m);
   addRoofAtticThings(m);
   addGroundFloorThings(m);
+  addComplexThings(m);
   return m;
 }
 
