@@ -228,6 +228,14 @@ TEST_F(ScriptPlayerTest, FilesInTheDocumentsFolder) {
   EXPECT_EQ(run("expect file other.txt x\n"), script::kExitFailed);
 }
 
+TEST_F(ScriptPlayerTest, WriteMakesAFileOfTheDocumentsFolderOnly) {
+  EXPECT_EQ(run("write save.txt EINTRO, en\nexpect file save.txt EINTRO, en\nwrite save.txt x\nexpect file save.txt x\n"),
+            script::kExitPassed)
+      << err_.str();
+  EXPECT_EQ(run("write ../escape.txt x\n"), script::kExitFailed);
+  EXPECT_FALSE(fs::exists(fs::path(app_.saveDir()).parent_path() / "escape.txt"));
+}
+
 TEST_F(ScriptPlayerTest, ConsoleLinesSinceTheLatestStart) {
   app_.engine().log("hello there");
   EXPECT_EQ(run("expect console hello there\n"), script::kExitPassed) << err_.str();
