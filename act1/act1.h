@@ -1,11 +1,21 @@
 #pragma once
 
-// The manor's scenes (act 1): the front gate and the stone lion, the
-// guard's cabin with its box and diary, the drive and the front door.
+// Act 1, the manor: its screen list, and everything a scene file of the act
+// needs (the screen patterns and the fog of the grounds). A scene file of
+// the act includes this header only.
 
-#include <memory>
+#include "act1/fog.h"
+#include "core/patterns/patterns.h"
 
-#include "engine/node.h"
+// E01PORTONES comes first: the act-1 card leads to it.
+#define ACT1_SCREENS(X)                                                              \
+  X(E01PORTONES, Scene, "the front gate, between two stone lions")                  \
+  X(E00LEON, Scene, "the right-hand stone lion, close up, a small key in its mouth") \
+  X(E02CASETA, Scene, "outside the guard's cabin, in drifting fog")                 \
+  X(E03INTCASETA, Scene, "inside the guard's cabin: the locked box and the diary")  \
+  X(E04DIARIO, Scene, "the guard's diary, open on six dated entries")               \
+  X(E05MANSION, Scene, "the drive through the fog toward the house")                \
+  X(E06PUERTA, Scene, "the manor's front door")
 
 namespace eng {
 class Engine;
@@ -13,16 +23,12 @@ class Engine;
 
 namespace act1 {
 
-// Registers every scene of the act with the scene manager.
-void registerAct1(eng::Engine& engine);
+MANOR_DECLARE_SCREENS(ACT1_SCREENS)
 
-// The scenes' build operations (`new`), one per screen.
-std::shared_ptr<eng::Group> E01PORTONES();
-std::shared_ptr<eng::Group> E00LEON();
-std::shared_ptr<eng::Group> E02CASETA();
-std::shared_ptr<eng::Group> E03INTCASETA();
-std::shared_ptr<eng::Group> E04DIARIO();
-std::shared_ptr<eng::Group> E05MANSION();
-std::shared_ptr<eng::Group> E06PUERTA();
+// The guard's diary (E04DIARIO).
+extern const patterns::Diary kGuardDiary;
+
+// Registers every screen of the list with the scene manager.
+void registerAct1(eng::Engine& engine);
 
 }  // namespace act1

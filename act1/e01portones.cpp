@@ -2,24 +2,19 @@
 // the right-hand lion and the gateway to the guard's cabin. No back arrow:
 // nothing leads back toward the title card.
 
-#include <vector>
-
 #include "act1/act1.h"
-#include "core/patterns/patterns.h"
 
 namespace act1 {
 
 using namespace patterns;
 
-std::shared_ptr<eng::Group> E01PORTONES() {
-  auto scene = Scene::enter("E01PORTONES");
-  Scene* s = scene.get();
-  s->background();
+void E01PORTONES(Scene& s) {
+  s.background();
 
   // Each remark is shown and hidden as a whole, up at once, with no guard.
-  auto remark = [s](const char* name, std::vector<BannerLine> lines, double hold) -> Banner& {
-    return s->banner({.name = name, .kind = BannerKind::Remark, .lines = std::move(lines), .holdMs = hold,
-                      .fadeInMs = 0, .clearsOthers = false, .form = BannerForm::Whole});
+  auto remark = [&s](const char* name, std::vector<BannerLine> lines, double hold) -> Banner& {
+    return s.banner({.name = name, .kind = BannerKind::Remark, .lines = std::move(lines), .holdMs = hold,
+                     .fadeInMs = 0, .clearsOthers = false, .form = BannerForm::Whole});
   };
   Banner& house = remark("house",
                          {{"La Mansion Brisquel... Aqui es, dicen que es", "The Brisquel Manor... Here it is , it's said"},
@@ -42,13 +37,12 @@ std::shared_ptr<eng::Group> E01PORTONES() {
       }
     shown.show();
   };
-  s->hotspot("house", {111, 0, 258, 76}, [show, &house] { show(house); });
-  s->hotspot("lion-left", {0, 76, 97, 91}, [show, &lions] { show(lions); });
-  s->hotspot("visitors-left", {0, 168, 93, 88}, [show, &visitors] { show(visitors); });
-  s->hotspot("visitors-right", {395, 160, 85, 59}, [show, &visitors] { show(visitors); });
-  s->hotspot("lion-right", {384, 76, 97, 84}, [s] { s->leave("E00LEON"); });
-  s->hotspot("gateway", {97, 76, 287, 244}, [s] { s->leave("E02CASETA"); });
-  return scene;
+  s.hotspot("house", {111, 0, 258, 76}, [show, &house] { show(house); });
+  s.hotspot("lion-left", {0, 76, 97, 91}, [show, &lions] { show(lions); });
+  s.hotspot("visitors-left", {0, 168, 93, 88}, [show, &visitors] { show(visitors); });
+  s.hotspot("visitors-right", {395, 160, 85, 59}, [show, &visitors] { show(visitors); });
+  s.exit("lion-right", {384, 76, 97, 84}, "E00LEON");
+  s.exit("gateway", {97, 76, 287, 244}, "E02CASETA");
 }
 
 }  // namespace act1

@@ -1,262 +1,13 @@
 #include "core/fields.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_map>
 
 namespace game {
 
 namespace {
-
-constexpr std::array<FieldSpec, kSavedFieldCount> kFields{{
-    {"escena", FieldKind::Text, "EINTRO", 0},
-    {"idioma", FieldKind::Text, "en", 0},
-    {"pista", FieldKind::Text, "Audio/intro.mp3", 0},
-    // 4-114: story fields
-    {"llaveltomada", FieldKind::Flag, "", 0},
-    {"cajaabierta", FieldKind::Flag, "", 0},
-    {"llavetomada", FieldKind::Flag, "", 0},
-    {"ppabierta", FieldKind::Flag, "", 0},
-    {"elevadora", FieldKind::Flag, "", 0},
-    {"animare", FieldKind::Flag, "", 0},
-    {"eabierto", FieldKind::Flag, "", 0},
-    {"ecolocados", FieldKind::Flag, "", 0},
-    {"animarp", FieldKind::Flag, "", 0},
-    {"emblema1", FieldKind::Flag, "", 0},
-    {"emblema2", FieldKind::Flag, "", 0},
-    {"emblema3", FieldKind::Flag, "", 0},
-    {"membm", FieldKind::Flag, "", 0},
-    {"teinsertada", FieldKind::Flag, "", 0},
-    {"cabierto", FieldKind::Flag, "", 0},
-    {"eabierta", FieldKind::Flag, "", 0},
-    {"chiptomado", FieldKind::Flag, "", 0},
-    {"caballero", FieldKind::Flag, "", 0},
-    {"librotomado", FieldKind::Flag, "", 0},
-    {"trebol", FieldKind::Flag, "", 0},
-    {"libreroa", FieldKind::Flag, "", 0},
-    {"lupatomada", FieldKind::Flag, "", 0},
-    {"sactivado", FieldKind::Flag, "", 0},
-    {"librorc", FieldKind::Flag, "", 0},
-    {"libroac", FieldKind::Flag, "", 0},
-    {"mensajelm", FieldKind::Flag, "", 0},
-    {"chipcolocado", FieldKind::Flag, "", 0},
-    {"gobelinoa", FieldKind::Flag, "", 0},
-    {"reloja", FieldKind::Flag, "", 0},
-    {"espadatomada", FieldKind::Flag, "", 0},
-    {"corazonc", FieldKind::Flag, "", 0},
-    {"agujast", FieldKind::Flag, "", 0},
-    {"agujasc", FieldKind::Flag, "", 0},
-    {"cajafaa", FieldKind::Flag, "", 0},
-    {"llavectomada", FieldKind::Flag, "", 0},
-    {"emb1tomado", FieldKind::Flag, "", 0},
-    {"pcabierta", FieldKind::Flag, "", 0},
-    {"tjmostrado", FieldKind::Flag, "", 0},
-    {"babierta", FieldKind::Flag, "", 0},
-    {"paabierta", FieldKind::Flag, "", 0},
-    {"armarioa", FieldKind::Flag, "", 0},
-    {"libroatomado", FieldKind::Flag, "", 0},
-    {"caballerotomado", FieldKind::Flag, "", 0},
-    {"bombillot", FieldKind::Flag, "", 0},
-    {"bombillocolocado", FieldKind::Flag, "", 0},
-    {"filmcolocado", FieldKind::Flag, "", 0},
-    {"pcuartoa", FieldKind::Flag, "", 0},
-    {"vactivado", FieldKind::Flag, "", 0},
-    {"escaleraa", FieldKind::Flag, "", 0},
-    {"aea", FieldKind::Flag, "", 0},
-    {"mestudio", FieldKind::Flag, "", 0},
-    {"mresuelto", FieldKind::Flag, "", 0},
-    {"lupausada", FieldKind::Flag, "", 0},
-    {"filmtomado", FieldKind::Flag, "", 0},
-    {"dabierto", FieldKind::Flag, "", 0},
-    {"lock1a", FieldKind::Flag, "", 0},
-    {"lock2a", FieldKind::Flag, "", 0},
-    {"lock3a", FieldKind::Flag, "", 0},
-    {"rubytomado", FieldKind::Flag, "", 0},
-    {"tesorod", FieldKind::Flag, "", 0},
-    {"orotomado", FieldKind::Flag, "", 0},
-    {"l1colocado", FieldKind::Flag, "", 0},
-    {"l2colocado", FieldKind::Flag, "", 0},
-    {"l3colocado", FieldKind::Flag, "", 0},
-    {"cajafba", FieldKind::Flag, "", 0},
-    {"emb2tomado", FieldKind::Flag, "", 0},
-    {"botellatomada", FieldKind::Flag, "", 0},
-    {"escudocolocado", FieldKind::Flag, "", 0},
-    {"m1revelado", FieldKind::Flag, "", 0},
-    {"m1tomado", FieldKind::Flag, "", 0},
-    {"orocolocado", FieldKind::Flag, "", 0},
-    {"m2revelado", FieldKind::Flag, "", 0},
-    {"m2tomado", FieldKind::Flag, "", 0},
-    {"espadacolocada", FieldKind::Flag, "", 0},
-    {"m3revelado", FieldKind::Flag, "", 0},
-    {"m3tomado", FieldKind::Flag, "", 0},
-    {"bateriatomada", FieldKind::Flag, "", 0},
-    {"puertaboda", FieldKind::Flag, "", 0},
-    {"animarpb", FieldKind::Flag, "", 0},
-    {"palatomada", FieldKind::Flag, "", 0},
-    {"bombillotomado", FieldKind::Flag, "", 0},
-    {"lencendida", FieldKind::Flag, "", 0},
-    {"pbarrilesr", FieldKind::Flag, "", 0},
-    {"escudotomado", FieldKind::Flag, "", 0},
-    {"scorchostomado", FieldKind::Flag, "", 0},
-    {"panelva", FieldKind::Flag, "", 0},
-    {"tcmostrado", FieldKind::Flag, "", 0},
-    {"portona", FieldKind::Flag, "", 0},
-    {"bateriac", FieldKind::Flag, "", 0},
-    {"mcomplejo", FieldKind::Flag, "", 0},
-    {"barratomada", FieldKind::Flag, "", 0},
-    {"valvulact", FieldKind::Flag, "", 0},
-    {"vreparada", FieldKind::Flag, "", 0},
-    {"valvulartomada", FieldKind::Flag, "", 0},
-    {"llavettomada", FieldKind::Flag, "", 0},
-    {"valvulatomada", FieldKind::Flag, "", 0},
-    {"vapora", FieldKind::Flag, "", 0},
-    {"llaventomada", FieldKind::Flag, "", 0},
-    {"puertala", FieldKind::Flag, "", 0},
-    {"cajafca", FieldKind::Flag, "", 0},
-    {"emb3tomado", FieldKind::Flag, "", 0},
-    {"cactivada", FieldKind::Flag, "", 0},
-    {"gastomado", FieldKind::Flag, "", 0},
-    {"tablac", FieldKind::Flag, "", 0},
-    {"mcargasm", FieldKind::Flag, "", 0},
-    {"trajepuesto", FieldKind::Flag, "", 0},
-    {"cardtomada", FieldKind::Flag, "", 0},
-    {"fuegoa", FieldKind::Flag, "", 0},
-    {"cajana", FieldKind::Flag, "", 0},
-    {"llavecfctomada", FieldKind::Flag, "", 0},
-    {"animarf", FieldKind::Flag, "", 0},
-    // 115-150: held fields, an item stem followed by "ei" (trajeei has no item)
-    {"llavecajitaei", FieldKind::Flag, "", 0},
-    {"llavemansionei", FieldKind::Flag, "", 0},
-    {"caballeroei", FieldKind::Flag, "", 0},
-    {"lupaei", FieldKind::Flag, "", 0},
-    {"llavearmei", FieldKind::Flag, "", 0},
-    {"librorei", FieldKind::Flag, "", 0},
-    {"libroaei", FieldKind::Flag, "", 0},
-    {"bombilloei", FieldKind::Flag, "", 0},
-    {"filmei", FieldKind::Flag, "", 0},
-    {"chipei", FieldKind::Flag, "", 0},
-    {"espadaei", FieldKind::Flag, "", 0},
-    {"agujasei", FieldKind::Flag, "", 0},
-    {"rubyei", FieldKind::Flag, "", 0},
-    {"oroei", FieldKind::Flag, "", 0},
-    {"emb1ei", FieldKind::Flag, "", 0},
-    {"llavepei", FieldKind::Flag, "", 0},
-    {"emb2ei", FieldKind::Flag, "", 0},
-    {"botellaei", FieldKind::Flag, "", 0},
-    {"medallonvei", FieldKind::Flag, "", 0},
-    {"medallongei", FieldKind::Flag, "", 0},
-    {"medalloncei", FieldKind::Flag, "", 0},
-    {"bateriaei", FieldKind::Flag, "", 0},
-    {"palaei", FieldKind::Flag, "", 0},
-    {"bombillomei", FieldKind::Flag, "", 0},
-    {"escudoei", FieldKind::Flag, "", 0},
-    {"scorchosei", FieldKind::Flag, "", 0},
-    {"barraei", FieldKind::Flag, "", 0},
-    {"llavelei", FieldKind::Flag, "", 0},
-    {"valvulaei", FieldKind::Flag, "", 0},
-    {"valvularei", FieldKind::Flag, "", 0},
-    {"llavenei", FieldKind::Flag, "", 0},
-    {"emb3ei", FieldKind::Flag, "", 0},
-    {"trajeei", FieldKind::Flag, "", 0},
-    {"cardei", FieldKind::Flag, "", 0},
-    {"llaveoei", FieldKind::Flag, "", 0},
-    {"gasei", FieldKind::Flag, "", 0},
-    // 151
-    {"puzzler", FieldKind::Flag, "", 0},
-    // 152-229: visited fields, map A (152-188), map B (189-212), map C (213-229)
-    {"E00LEONV", FieldKind::Flag, "", 0},
-    {"E01PORTONESV", FieldKind::Flag, "", 0},
-    {"E02CASETAV", FieldKind::Flag, "", 0},
-    {"E03INTCASETAV", FieldKind::Flag, "", 0},
-    {"E04DIARIOV", FieldKind::Flag, "", 0},
-    {"E05MANSIONV", FieldKind::Flag, "", 0},
-    {"E06PUERTAV", FieldKind::Flag, "", 0},
-    {"E07VESTIBULOV", FieldKind::Flag, "", 0},
-    {"E08EMBLEMASV", FieldKind::Flag, "", 0},
-    {"E09PANELV", FieldKind::Flag, "", 0},
-    {"E10SALAV", FieldKind::Flag, "", 0},
-    {"E11ESCRIBAV", FieldKind::Flag, "", 0},
-    {"E12TELEFONOV", FieldKind::Flag, "", 0},
-    {"E13TAZONV", FieldKind::Flag, "", 0},
-    {"E14CHIMENEAV", FieldKind::Flag, "", 0},
-    {"E15RETRATERASV", FieldKind::Flag, "", 0},
-    {"E16LIBREROV", FieldKind::Flag, "", 0},
-    {"E17COMPUTADORAV", FieldKind::Flag, "", 0},
-    {"E18COMEDORV", FieldKind::Flag, "", 0},
-    {"E19FIGURAV", FieldKind::Flag, "", 0},
-    {"E20RELOJV", FieldKind::Flag, "", 0},
-    {"E21CAJAFAV", FieldKind::Flag, "", 0},
-    {"E22COCINAV", FieldKind::Flag, "", 0},
-    {"E23BOTELLAV", FieldKind::Flag, "", 0},
-    {"E24HABITACIONESV", FieldKind::Flag, "", 0},
-    {"E25HABITACIONDV", FieldKind::Flag, "", 0},
-    {"E26HABITACIONIV", FieldKind::Flag, "", 0},
-    {"E26PUZZLEV", FieldKind::Flag, "", 0},
-    {"E27PORRISTASV", FieldKind::Flag, "", 0},
-    {"E28HABITACIONPV", FieldKind::Flag, "", 0},
-    {"E29BANOV", FieldKind::Flag, "", 0},
-    {"E30AZOTEAV", FieldKind::Flag, "", 0},
-    {"E31ESTUDIOV", FieldKind::Flag, "", 0},
-    {"E32MAPAV", FieldKind::Flag, "", 0},
-    {"E33COORDENADASV", FieldKind::Flag, "", 0},
-    {"E34CUARTOSV", FieldKind::Flag, "", 0},
-    {"E35OSPRELV", FieldKind::Flag, "", 0},
-    {"E37PAJAROSV", FieldKind::Flag, "", 0},
-    {"E38JARDINESV", FieldKind::Flag, "", 0},
-    {"E39FUENTEV", FieldKind::Flag, "", 0},
-    {"E40LEONESV", FieldKind::Flag, "", 0},
-    {"E41GRABADOV", FieldKind::Flag, "", 0},
-    {"E42BELLEZAV", FieldKind::Flag, "", 0},
-    {"E43CAJAFBV", FieldKind::Flag, "", 0},
-    {"E44SVALORV", FieldKind::Flag, "", 0},
-    {"E45EVALORV", FieldKind::Flag, "", 0},
-    {"E46BVALORV", FieldKind::Flag, "", 0},
-    {"E47SGRANDEZAV", FieldKind::Flag, "", 0},
-    {"E48BGRANDEZAV", FieldKind::Flag, "", 0},
-    {"E49EGRANDEZAV", FieldKind::Flag, "", 0},
-    {"E50SCORAJEV", FieldKind::Flag, "", 0},
-    {"E51ECORAJEV", FieldKind::Flag, "", 0},
-    {"E52BCORAJEV", FieldKind::Flag, "", 0},
-    {"E53BODEGAV", FieldKind::Flag, "", 0},
-    {"E54CANDADOV", FieldKind::Flag, "", 0},
-    {"E55INTBODEGAV", FieldKind::Flag, "", 0},
-    {"E56EVINOSV", FieldKind::Flag, "", 0},
-    {"E57INTVINOSV", FieldKind::Flag, "", 0},
-    {"E58PVINOSAV", FieldKind::Flag, "", 0},
-    {"E59FVINOSV", FieldKind::Flag, "", 0},
-    {"E60BOTVINOV", FieldKind::Flag, "", 0},
-    {"E61PORTONCV", FieldKind::Flag, "", 0},
-    {"E62PANELPCV", FieldKind::Flag, "", 0},
-    {"E63COMPLEJOSV", FieldKind::Flag, "", 0},
-    {"E64CTORNOV", FieldKind::Flag, "", 0},
-    {"E65TORNOV", FieldKind::Flag, "", 0},
-    {"E66TUBERIASV", FieldKind::Flag, "", 0},
-    {"E67CONSERJEV", FieldKind::Flag, "", 0},
-    {"E68CIRCUITOSV", FieldKind::Flag, "", 0},
-    {"E69MAQUINASV", FieldKind::Flag, "", 0},
-    {"E70ELEVADORV", FieldKind::Flag, "", 0},
-    {"E71VESTIDORESV", FieldKind::Flag, "", 0},
-    {"E72CALDERAV", FieldKind::Flag, "", 0},
-    {"E73CNARANJAV", FieldKind::Flag, "", 0},
-    {"E74PRESIONV", FieldKind::Flag, "", 0},
-    {"E76LAB2AV", FieldKind::Flag, "", 0},
-    {"E77LAB3AV", FieldKind::Flag, "", 0},
-    {"E78LAB4AV", FieldKind::Flag, "", 0},
-    // 230-231: volumes
-    {"vmusica", FieldKind::Volume, "", 0.6},
-    {"vsonido", FieldKind::Volume, "", 0.9},
-    // 232-239: clue photos
-    {"pista1a", FieldKind::Flag, "", 0},
-    {"pista1b", FieldKind::Flag, "", 0},
-    {"pista2a", FieldKind::Flag, "", 0},
-    {"pista2b", FieldKind::Flag, "", 0},
-    {"pista3a", FieldKind::Flag, "", 0},
-    {"pista3b", FieldKind::Flag, "", 0},
-    {"pista4a", FieldKind::Flag, "", 0},
-    {"pista4b", FieldKind::Flag, "", 0},
-}};
-
-constexpr std::array<std::string_view, 2> kRunOnly{"E55DIARIOBV", "E58PVINOSBV"};
 
 constexpr std::array<std::string_view, 6> kTracks{
     "Audio/intro.mp3",    "Audio/musica.mp3",   "Audio/mansion.mp3",
@@ -266,7 +17,7 @@ constexpr std::array<std::string_view, 6> kTracks{
 const std::unordered_map<std::string_view, int>& positions() {
   static const std::unordered_map<std::string_view, int> map = [] {
     std::unordered_map<std::string_view, int> m;
-    for (int i = 0; i < kSavedFieldCount; ++i) m.emplace(kFields[i].name, i + 1);
+    for (int i = 0; i < kSavedFieldCount; ++i) m.emplace(kFieldTable[i].name, i + 1);
     return m;
   }();
   return map;
@@ -274,9 +25,9 @@ const std::unordered_map<std::string_view, int>& positions() {
 
 }  // namespace
 
-std::span<const FieldSpec, kSavedFieldCount> savedFields() { return kFields; }
+std::span<const FieldSpec, kSavedFieldCount> savedFields() { return kFieldTable; }
 
-const FieldSpec& savedField(int position) { return kFields.at(position - 1); }
+const FieldSpec& savedField(int position) { return kFieldTable.at(position - 1); }
 
 int savePosition(std::string_view name) {
   auto it = positions().find(name);
@@ -285,9 +36,23 @@ int savePosition(std::string_view name) {
 
 bool isHeldField(int position) { return position >= kFirstHeldField && position <= kLastHeldField; }
 
-std::span<const std::string_view> runOnlyFields() { return kRunOnly; }
+std::span<const std::string_view> runOnlyFields() { return kRunOnlyFields; }
 
 std::span<const std::string_view> musicTracks() { return kTracks; }
+
+Field Field::computed(std::string_view name) {
+  Field field;
+  for (const FieldSpec& f : kFieldTable)
+    if (f.name == name) field.name_ = f.name;
+  for (std::string_view f : kRunOnlyFields)
+    if (f == name) field.name_ = f;
+  if (field.name_.empty()) {
+    // Not a field: kept for the run, so that the slip is reported where it is used.
+    static std::set<std::string, std::less<>> unknown;
+    field.name_ = *unknown.emplace(name).first;
+  }
+  return field;
+}
 
 bool isMusicTrack(std::string_view path) {
   return std::find(kTracks.begin(), kTracks.end(), path) != kTracks.end();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -50,5 +51,48 @@ std::span<const std::string_view> runOnlyFields();
 // may come in from the save line.
 std::span<const std::string_view> musicTracks();
 bool isMusicTrack(std::string_view path);
+
+}  // namespace game
+
+#include "core/field_table.h"
+
+namespace game {
+
+// Whether a name is in the field table or is a run-only value.
+constexpr bool isFieldName(std::string_view name) {
+  for (const FieldSpec& f : kFieldTable)
+    if (f.name == name) return true;
+  for (std::string_view f : kRunOnlyFields)
+    if (f == name) return true;
+  return false;
+}
+
+// A game-state field's name. A literal is checked by the compiler against
+// the field table, so a mistyped name does not build:
+//
+//   game::flag("llaveltomada");      // fine
+//   game::flag("llaveltomado");      // error: not a game-state field
+//
+// A name made while the game runs (the visited field of a scene, the held
+// field of an item) goes through `Field::computed`, which looks it up then;
+// an unknown one is kept and reported on use like any other slip.
+class Field {
+ public:
+  consteval Field(const char* name) : name_(name) {
+    if (!isFieldName(name_)) throw "not a game-state field";  // stops the build
+  }
+  static Field computed(std::string_view name);
+  // No field: for a pattern's optional one (a use with no done field).
+  static constexpr Field none() { return Field(); }
+  constexpr bool empty() const { return name_.empty(); }
+
+  constexpr std::string_view name() const { return name_; }
+  operator std::string_view() const { return name_; }
+  friend constexpr bool operator==(Field a, Field b) { return a.name_ == b.name_; }
+
+ private:
+  constexpr Field() = default;
+  std::string_view name_;  // the table's own text, or a kept copy: it lives for the run
+};
 
 }  // namespace game

@@ -52,7 +52,7 @@ std::optional<Value> accept(const FieldSpec& spec, const std::string& piece,
 
 }  // namespace
 
-GameState& estado() {
+GameState& state() {
   static GameState state;
   return state;
 }

@@ -7,6 +7,14 @@
 // A field holds a number after a new game and the text of its piece after a
 // load, so every test of a flag or volume goes through `num` or `flag`, which
 // convert first. The three text fields are compared as text (`text`).
+//
+// Naming: the game's own things keep the names the story gives them (the
+// screens `E03INTCASETA`, the fields `llaveltomada`, the item stems
+// `llavecajita`, the overlay's operations `mostrari`, `abrirmanual`, the
+// load and save `cargarestado`, `guardarestado`); everything else is plain
+// English (`state()`, `changeMusic`, `tableText`, `Inventario::isOpen`),
+// and every node, banner and region name is English kebab-case
+// ("cabin-door", "key-found").
 
 #include <array>
 #include <functional>
@@ -96,13 +104,15 @@ class GameState {
 };
 
 // The one game state of the running game.
-GameState& estado();
+GameState& state();
 
-// Shortcuts on it, as every screen uses them.
-inline double num(std::string_view name) { return estado().num(name); }
-inline bool flag(std::string_view name) { return estado().flag(name); }
-inline std::string text(std::string_view name) { return estado().text(name); }
-inline void set(std::string_view name, double number) { estado().set(name, number); }
-inline void setText(std::string_view name, std::string value) { estado().setText(name, std::move(value)); }
+// Shortcuts on it, as every screen uses them. The name is a `Field`: a
+// literal is checked when the game is built (`Field::computed` for a name
+// made at run time).
+inline double num(Field name) { return state().num(name); }
+inline bool flag(Field name) { return state().flag(name); }
+inline std::string text(Field name) { return state().text(name); }
+inline void set(Field name, double number) { state().set(name, number); }
+inline void setText(Field name, std::string value) { state().setText(name, std::move(value)); }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void cambiarmusica(const MusicChange& change) {
+void changeMusic(const MusicChange& change) {
   auto& audio = eng::engine().audio();
   std::string track(change.track);
   setText("pista", track);

@@ -37,7 +37,7 @@ inline constexpr MusicChange kMusicEnding{"Audio/musica.mp3", 21, {20, 25}};
 // on its channel at `vmusica`. When the channel already plays that very
 // track (a second ride down to the laboratory, a new game begun after an
 // ending) it plays on without a jump, at `vmusica` like a track started anew.
-void cambiarmusica(const MusicChange& change);
+void changeMusic(const MusicChange& change);
 
 // Sets the volume of the six music channels at once (the music slider).
 void setMusicVolume(double volume);

@@ -12,7 +12,7 @@ namespace game {
 
 void reiniciarestado() {
   // 1. Every saved field but the held ones, in save order, as numbers and texts.
-  estado().setDefaultsExceptHeld();
+  state().setDefaultsExceptHeld();
   // 2. The language again; the code goes to the console where it was read.
   std::string code = chooseLanguageFromDevice();
   if (eng::engine().services().platformName() != "Android") eng::engine().log(code);

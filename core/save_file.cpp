@@ -18,7 +18,7 @@ bool exists(const std::string& path) {
 }
 
 void newGame() {
-  estado().setNewGameDefaults();
+  state().setNewGameDefaults();
   chooseLanguageFromDevice();
 }
 
@@ -29,7 +29,7 @@ std::string saveFilePath() { return eng::engine().services().documentsDir() + kS
 void cargarestado() {
   auto& engine = eng::engine();
   std::string path = saveFilePath();
-  estado().clearRunOnly();
+  state().clearRunOnly();
   auto content = eng::readTextFile(path, kMaxSaveLineBytes);
   if (!content) {
     if (exists(path))
@@ -39,7 +39,7 @@ void cargarestado() {
     return;
   }
   engine.log(kLoadingLine);
-  LoadReport report = estado().load(*content, isResumableScene);
+  LoadReport report = state().load(*content, isResumableScene);
   if (report.languageReplaced) chooseLanguageFromDevice();
   if (report.replaced > 0)
     engine.log(std::string(kSaveFileName) + ": " + std::to_string(report.replaced) + " of " +
@@ -49,7 +49,7 @@ void cargarestado() {
 
 bool guardarestado() {
   std::string error;
-  if (eng::atomicReplace(saveFilePath(), estado().saveLine(), &error)) return true;
+  if (eng::atomicReplace(saveFilePath(), state().saveLine(), &error)) return true;
   eng::engine().log("The game could not be saved: " + error);
   return false;
 }

@@ -6,7 +6,7 @@
 #include "documents/document_page.h"
 #include "engine/engine.h"
 #include "frontend/frontend.h"
-#include "notebook/e000indice.h"
+#include "notebook/notebook.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void registerScreens(eng::Engine& engine) {
   // Act 1, the manor.
   act1::registerAct1(engine);
   // Notebook.
-  notebook::registerE000INDICE(engine);
+  notebook::registerNotebook(engine);
 }
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "engine/engine.h"
-#include "engine/particles/particles.h"
+
+namespace eng {
+class Particles;
+}
 
 namespace game {
 
@@ -25,7 +27,7 @@ inline constexpr int kStartupMusicChannel = 20;
 inline constexpr int kSceneEffectChannels[] = {2, 5, 8, 11, 15};
 
 // The handle of the particle-effects package.
-inline eng::Particles& Particles() { return eng::engine().particles(); }
+eng::Particles& Particles();
 
 // Plays the button click or the item chime on any free channel.
 void playClick();

@@ -12,7 +12,6 @@
 #include "core/screens.h"
 #include "core/shared.h"
 #include "engine/engine.h"
-#include "frontend/e00titulo.h"
 #include "engine/field_probe.h"
 
 namespace {
@@ -21,7 +20,7 @@ namespace {
 // run-only values set so far and the inventory's selection flags.
 void offerFieldsToTools() {
   eng::setFieldReader([](const std::string& name) -> std::optional<std::string> {
-    if (game::estado().has(name)) return game::estado().text(name);
+    if (game::state().has(name)) return game::state().text(name);
     if (name.size() > 2 && name.ends_with("es") && game::hasInventario()) {
       std::string_view stem(name.data(), name.size() - 2);
       if (game::itemIndex(stem) >= 0 || stem == "traje")
@@ -30,7 +29,7 @@ void offerFieldsToTools() {
     return std::nullopt;
   });
   eng::setFieldLister([] {
-    std::vector<std::string> names = game::estado().fieldNames();
+    std::vector<std::string> names = game::state().fieldNames();
     for (const auto& item : game::items()) names.push_back(std::string(item.stem) + "es");
     return names;
   });
@@ -67,15 +66,15 @@ void manorStart(eng::Engine& engine) {
   holder->name = "holder";
   eng::Rect* leftBand = engine.content().addRect(60, 320, eng::Color{0, 0, 0, 1});
   leftBand->placeAt(-60, 0);
-  leftBand->name = "left band";
+  leftBand->name = "left-band";
   eng::Rect* rightBand = engine.content().addRect(60, 320, eng::Color{0, 0, 0, 1});
   rightBand->placeAt(480, 0);
-  rightBand->name = "right band";
+  rightBand->name = "right-band";
 
   // 6. `explode` is a plain function (core/explode.h).
 
   // 7. The game state: the save line, or a new game.
-  estado().onUnknownField = [](const std::string& name) {
+  state().onUnknownField = [](const std::string& name) {
     if (eng::hasEngine()) eng::engine().log("Unknown game-state field " + name);
   };
   cargarestado();
@@ -96,5 +95,5 @@ void manorStart(eng::Engine& engine) {
 
   // 11. The screens go into the holder, and the title comes up.
   holder->insert(engine.scenes().view());
-  engine.scenes().change(frontend::kTitleScreen, eng::Transition::CrossFade);
+  engine.scenes().change("E00TITULO", eng::Transition::CrossFade);
 }

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/patterns/scene.h"
-#include "core/screens.h"
-#include "core/shared.h"
+#include "core/patterns/patterns.h"
 #include "documents/document_table.h"
 #include "engine/engine.h"
 
@@ -12,30 +10,31 @@ namespace documents {
 
 namespace {
 
-std::shared_ptr<eng::Group> build(const DocumentPage& page) {
-  auto group = std::make_shared<patterns::Scene>(std::string(page.screen));
+using patterns::Scene;
+
+void documentPage(Scene& s, const DocumentPage& page) {
   std::string base = "Graficos/" + std::string(page.base);
   // Shrunk about its centre, which lies on the canvas's centre; it is no control.
-  auto* picture = group->picture("document", patterns::pictureInLanguage(base + "e.jpg", base + "i.jpg"),
-                                 {0, 0, 480, 320});
+  auto* picture = s.picture("document", patterns::pictureInLanguage(base + "e.jpg", base + "i.jpg"), {0, 0, 480, 320});
   picture->xScale = picture->yScale = page.scale;
 
-  auto* close = group->picture("close", "Graficos/Bcerrar.png", {417, 10, 58, 58});
-  patterns::Scene::onTapClaiming(close, [] {
-    game::playClick();
+  auto* close = s.picture("close", "Graficos/Bcerrar.png", {417, 10, 58, 58});
+  Scene::onTapClaiming(close, [] {
+    Scene::click();
     eng::engine().scenes().closePopup();
   });
-  return group;
 }
 
 }  // namespace
 
 void registerDocuments(eng::Engine& engine) {
+  // The table is the folder's list of screens: one page per entry.
   for (const DocumentPage& page : documentPages())
-    game::addScreen(engine, std::string(page.screen), game::Records::Nothing, [&page] { return build(page); });
+    patterns::addScreen(engine, std::string(page.screen), patterns::Form::Popup,
+                        [&page](Scene& s) { documentPage(s, page); });
 }
 
-void abrirdocumento(eng::Sound sound, std::string_view page) {
+void openDocument(eng::Sound sound, std::string_view page) {
   auto& engine = eng::engine();
   engine.audio().play(sound);
   engine.scenes().openPopup(std::string(page));

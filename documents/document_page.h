@@ -22,6 +22,6 @@ void registerDocuments(eng::Engine& engine);
 // What a scene's document hotspot does: plays the scene's own copy of the
 // page's sound, then opens the page over the current screen. It closes no
 // tray and writes no field.
-void abrirdocumento(eng::Sound sound, std::string_view page);
+void openDocument(eng::Sound sound, std::string_view page);
 
 }  // namespace documents

@@ -1,15 +1,13 @@
-#include "frontend/act_cards.h"
+// The four act title cards: each makes its act's music change, shows the
+// act's title on black for 3000 ms and then moves on to the act's first
+// scene.
 
 #include <memory>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/inventory/inventario.h"
-#include "core/music.h"
-#include "core/patterns/scene.h"
-#include "core/screens.h"
 #include "engine/engine.h"
 #include "frontend/checkpoint.h"
+#include "frontend/frontend.h"
 
 namespace frontend {
 
@@ -21,7 +19,6 @@ constexpr double kShowMs = 3000;
 constexpr double kFadeMs = 1000;
 
 struct ActCard {
-  const char* screen;
   const char* spanish;
   const char* english;
   const game::MusicChange& music;
@@ -33,20 +30,12 @@ struct ActCard {
   const char* next;
 };
 
-const ActCard kActCards[] = {
-    {"E01PORTONESI", "Acto 01 La Mansion", "Act 01 The Manor", game::kMusicAct1, false, "E01PORTONES"},
-    {"E38JARDINESI", "Acto 02 Los Jardines", "Act 02 The Gardens", game::kMusicAct2, true, "E38JARDINES"},
-    {"E61PORTONCI", "Acto 03 Complejo Secreto", "Act 03 Secret Complex", game::kMusicAct3, true, "E61PORTONC"},
-    {"E75LAB1I", "Acto Final Laboratorio Secreto", "Final Act Secret Laboratory", game::kMusicFinalAct, true,
-     "E75LAB1"},
-};
-
 // A black 480x320 card with the title centred on (240,190).
 void drawCard(eng::Group& into, const ActCard& card) {
   auto* black = into.addRect(480, 320, eng::Color{0, 0, 0, 1});
   black->name = "card";
   auto* title = into.add<eng::Text>(card.spanish, eng::Font{kSystemFace, 20}, eng::Color{1, 1, 1, 1});
-  title->name = "act title";
+  title->name = "act-title";
   if (game::text("idioma") == "en") title->setText(card.english);
   title->placeAt(240, 190);
 }
@@ -77,58 +66,59 @@ void fadeAndRelease(eng::Group* layer) {
   });
 }
 
-std::shared_ptr<eng::Group> build(const ActCard& card) {
+void actCard(patterns::Scene& s, const ActCard& card) {
   auto& engine = eng::engine();
-  auto screen = std::make_shared<patterns::Scene>(card.screen);
-  patterns::Scene* s = screen.get();
-
-  game::cambiarmusica(card.music);
+  game::changeMusic(card.music);
 
   eng::Group* layer = nullptr;
   if (card.overEverything) {
-    game::inventario().esconderi();
     engine.invoke(engine.stageLifetime(), [&] {
       layer = engine.topLayer().addGroup();
-      layer->name = std::string(card.screen) + " layer";
+      layer->name = s.sceneName() + "-layer";
       drawCard(*layer, card);
     });
   } else {
-    drawCard(*screen, card);
+    drawCard(s, card);
   }
 
   LayerGuard* guard = nullptr;
   if (layer) {
-    guard = screen->add<LayerGuard>();
-    guard->name = "layer guard";
+    guard = s.add<LayerGuard>();
+    guard->name = "layer-guard";
     guard->layer = layer->weak_from_this();
   }
 
   // The timed move. A next scene that is not built yet leaves the card up
   // (the scene manager logs the unknown name).
-  engine.after(kShowMs, [s, &card, guard, layer] {
+  engine.after(kShowMs, [&s, &card, guard, layer] {
     auto& scenes = eng::engine().scenes();
     if (!scenes.has(card.next)) {
       scenes.change(card.next, eng::Transition::CrossFade);
       return;
     }
-    if (!s->live()) return;
+    if (!s.live()) return;
     if (guard) {
       guard->handedOver = true;
       fadeAndRelease(layer);
     }
     game::inventario().mostrari();
-    s->go(card.next, eng::Transition::CrossFade, patterns::Tray::AsItWas);
+    s.go(card.next, eng::Transition::CrossFade, patterns::Tray::AsItWas);
   });
 
   if (card.overEverything) writeCheckpoint();
-  return screen;
 }
+
+const ActCard kAct1{"Acto 01 La Mansion", "Act 01 The Manor", game::kMusicAct1, false, "E01PORTONES"};
+const ActCard kAct2{"Acto 02 Los Jardines", "Act 02 The Gardens", game::kMusicAct2, true, "E38JARDINES"};
+const ActCard kAct3{"Acto 03 Complejo Secreto", "Act 03 Secret Complex", game::kMusicAct3, true, "E61PORTONC"};
+const ActCard kFinalAct{"Acto Final Laboratorio Secreto", "Final Act Secret Laboratory", game::kMusicFinalAct,
+                        true, "E75LAB1"};
 
 }  // namespace
 
-void registerActCards(eng::Engine& engine) {
-  for (const ActCard& card : kActCards)
-    game::addScreen(engine, card.screen, game::Records::Nothing, [&card] { return build(card); });
-}
+void E01PORTONESI(patterns::Scene& s) { actCard(s, kAct1); }
+void E38JARDINESI(patterns::Scene& s) { actCard(s, kAct2); }
+void E61PORTONCI(patterns::Scene& s) { actCard(s, kAct3); }
+void E75LAB1I(patterns::Scene& s) { actCard(s, kFinalAct); }
 
 }  // namespace frontend

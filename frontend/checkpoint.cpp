@@ -11,7 +11,7 @@ namespace frontend {
 bool writeCheckpoint() {
   auto& engine = eng::engine();
   std::string error;
-  if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::estado().checkpointLine(),
+  if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::state().checkpointLine(),
                          &error))
     return true;
   engine.log(std::string("The checkpoint could not be written: ") + error);

@@ -1,21 +1,15 @@
-#include "frontend/e00menu.h"
+// The main menu: new game or continue (by `escena`), options, help, credits
+// and the three outside links. Its logo drops in and its buttons slide in
+// from the right on every visit.
 
-#include <string>
-
-#include "core/game_state.h"
-#include "core/inventory/inventario.h"
-#include "core/patterns/scene.h"
-#include "core/screens.h"
-#include "core/shared.h"
-#include "engine/engine.h"
+#include "frontend/frontend.h"
 #include "frontend/links.h"
 
 namespace frontend {
 
-namespace {
+using namespace patterns;
 
-using patterns::pictureInLanguage;
-using patterns::Scene;
+namespace {
 
 constexpr double kSlideMs = 300;
 constexpr double kLogoDropMs = 500;
@@ -23,54 +17,54 @@ constexpr double kPressMs = 300;
 
 // Slides an object in to its resting x, `delay` ms after the build.
 void slideTo(eng::Node* node, double x, double delay) {
-  eng::tween(node, {.x = x}, {.time = kSlideMs, .delay = delay});
+  Scene::tween(node, {.x = x}, {.time = kSlideMs, .delay = delay});
 }
 
 // The pressed picture fades out while it grows from its top-left corner; it
 // plays on during the screen change.
 void pressFeedback(eng::Node* node) {
   node->pivot = {0, 0};
-  eng::tween(node, {.xScale = 1.5, .yScale = 1.5, .alpha = 0}, {.time = kPressMs});
+  Scene::tween(node, {.xScale = 1.5, .yScale = 1.5, .alpha = 0}, {.time = kPressMs});
 }
 
 // A button: the click, the feedback on its label and at once the change.
-void button(Scene* s, eng::Image* label, const char* target) {
-  Scene::onTap(label, [s, label, target = std::string(target)] {
-    if (!s->live()) return;
-    game::playClick();
+void button(Scene& s, eng::Image* label, const char* target) {
+  Scene::onTap(label, [&s, label, target = std::string(target)] {
+    if (!s.live()) return;
+    Scene::click();
     pressFeedback(label);
-    s->go(target, eng::Transition::CrossFade, patterns::Tray::AsItWas);
+    s.go(target, Transition::CrossFade, Tray::AsItWas);
   });
 }
 
-std::shared_ptr<eng::Group> build() {
-  auto screen = std::make_shared<Scene>(kMenuScreen);
-  Scene* s = screen.get();
+}  // namespace
 
-  s->picture("background", "Graficos/E00MENU.jpg", {0, 0, 480, 320});
-  auto* logo = s->picture("logo", "Graficos/e00mlogo.png", {108, -124, 372, 124});
-  auto* topBack = s->picture("top button", "Graficos/e00mback.png", {480, 109, 330, 33});
-  auto* middleBack = s->picture("middle button", "Graficos/e00mback.png", {480, 155.5, 330, 33});
-  auto* bottomBack = s->picture("bottom button", "Graficos/e00mback.png", {480, 203, 330, 33});
-  auto* options = s->picture("options", pictureInLanguage("Graficos/e00mopcionese.png", "Graficos/e00mopcionesi.png"),
+void E00MENU(Scene& s) {
+
+  s.picture("background", "Graficos/E00MENU.jpg", {0, 0, 480, 320});
+  auto* logo = s.picture("logo", "Graficos/e00mlogo.png", {108, -124, 372, 124});
+  auto* topBack = s.picture("top-button", "Graficos/e00mback.png", {480, 109, 330, 33});
+  auto* middleBack = s.picture("middle-button", "Graficos/e00mback.png", {480, 155.5, 330, 33});
+  auto* bottomBack = s.picture("bottom-button", "Graficos/e00mback.png", {480, 203, 330, 33});
+  auto* options = s.picture("options", pictureInLanguage("Graficos/e00mopcionese.png", "Graficos/e00mopcionesi.png"),
                              {474.5, 160, 131, 23});
-  auto* help = s->picture("help", pictureInLanguage("Graficos/e00mayudae.png", "Graficos/e00mayudai.png"),
+  auto* help = s.picture("help", pictureInLanguage("Graficos/e00mayudae.png", "Graficos/e00mayudai.png"),
                           {474.5, 207, 93, 22});
   // Exactly one of the two top labels shows: new game while no game is in
   // progress, continue otherwise.
   bool newGame = game::text("escena") == "EINTRO";
   auto* resume =
-      s->picture("continue", pictureInLanguage("Graficos/e00mcontinuare.png", "Graficos/e00mcontinuari.png"),
-                 {474.5, 114.5, 153, 23}, newGame ? patterns::Look::Hidden : patterns::Look::Shown);
-  auto* fresh = s->picture("new game", pictureInLanguage("Graficos/e00mnuevae.png", "Graficos/e00mnuevai.png"),
-                           {475, 114.5, 209, 23}, newGame ? patterns::Look::Shown : patterns::Look::Hidden);
-  auto* strip = s->picture("web strip", "Graficos/e00mbarra.png", {0, 305, 480, 15});
-  auto* microblog = s->picture("microblog", "Graficos/e00mtw.png", {342.5, 255, 41, 42});
-  auto* social = s->picture("social", "Graficos/e00mface.png", {391, 255, 41, 42});
-  auto* info = s->picture("information", "Graficos/e00minfo.png", {436, 257.5, 28, 28});
+      s.picture("continue", pictureInLanguage("Graficos/e00mcontinuare.png", "Graficos/e00mcontinuari.png"),
+                 {474.5, 114.5, 153, 23}, newGame ? Look::Hidden : Look::Shown);
+  auto* fresh = s.picture("new-game", pictureInLanguage("Graficos/e00mnuevae.png", "Graficos/e00mnuevai.png"),
+                           {475, 114.5, 209, 23}, newGame ? Look::Shown : Look::Hidden);
+  auto* strip = s.picture("web-strip", "Graficos/e00mbarra.png", {0, 305, 480, 15});
+  auto* microblog = s.picture("microblog", "Graficos/e00mtw.png", {342.5, 255, 41, 42});
+  auto* social = s.picture("social", "Graficos/e00mface.png", {391, 255, 41, 42});
+  auto* info = s.picture("information", "Graficos/e00minfo.png", {436, 257.5, 28, 28});
 
   // Entry animation, on every visit; the labels take touches while they slide.
-  eng::tween(logo, {.y = 0}, {.time = kLogoDropMs, .delay = 300});
+  Scene::tween(logo, {.y = 0}, {.time = kLogoDropMs, .delay = 300});
   slideTo(topBack, 150, 300);
   slideTo(resume, 321.5, 300);
   slideTo(fresh, 266, 300);
@@ -81,19 +75,19 @@ std::shared_ptr<eng::Group> build() {
 
   // The top button: only the shown label takes the touch; both get the
   // feedback (the hidden one invisibly).
-  auto top = [s, resume, fresh] {
-    if (!s->live()) return;
-    game::playClick();
+  auto top = [&s, resume, fresh] {
+    if (!s.live()) return;
+    Scene::click();
     pressFeedback(resume);
     pressFeedback(fresh);
     std::string scene = game::text("escena");
     if (scene == "EINTRO") {
-      s->go("EINTRO", eng::Transition::CrossFade, patterns::Tray::AsItWas);
+      s.go("EINTRO", Transition::CrossFade, Tray::AsItWas);
       return;
     }
     // Continue: the saved scene rebuilds itself from the game state; the music goes on.
     game::inventario().mostrari();
-    s->go(scene, eng::Transition::CrossFade, patterns::Tray::AsItWas);
+    s.go(scene, Transition::CrossFade, Tray::AsItWas);
   };
   Scene::onTap(resume, top);
   Scene::onTap(fresh, top);
@@ -105,16 +99,9 @@ std::shared_ptr<eng::Group> build() {
   Scene::onTap(strip, [] { openOutsideLink(links().web); });
   Scene::onTap(microblog, [] { openOutsideLink(links().microblog); });
   Scene::onTap(social, [] {
-    game::playClick();
+    Scene::click();
     openOutsideLink(links().social);
   });
-  return screen;
-}
-
-}  // namespace
-
-void registerE00MENU(eng::Engine& engine) {
-  game::addScreen(engine, kMenuScreen, game::Records::Nothing, build);
 }
 
 }  // namespace frontend

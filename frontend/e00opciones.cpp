@@ -1,17 +1,13 @@
-#include "frontend/e00opciones.h"
+// The options: the music and effects sliders (live), the two language flags
+// and the whole-game reset behind a yes/no confirmation.
 
-#include <memory>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/inventory/inventario.h"
-#include "core/music.h"
-#include "core/patterns/scene.h"
 #include "core/reset.h"
-#include "core/screens.h"
 #include "core/shared.h"
 #include "engine/engine.h"
 #include "engine/widgets/slider.h"
+#include "frontend/frontend.h"
 
 namespace frontend {
 
@@ -53,13 +49,13 @@ void switchTo(patterns::Scene* s, const char* code) {
   if (game::text("idioma") == code || !s->live()) return;
   game::setText("idioma", code);
   game::inventario().idiomaI();
-  s->go(kOptionsScreen, eng::Transition::Fade, patterns::Tray::AsItWas);
+  s->go(s->sceneName(), eng::Transition::Fade, patterns::Tray::AsItWas);
 }
 
-std::shared_ptr<eng::Group> build() {
+}  // namespace
+
+void E00OPCIONES(patterns::Scene& s) {
   auto& audio = eng::engine().audio();
-  auto screen = std::make_shared<patterns::Scene>(kOptionsScreen);
-  auto& s = *screen;
   Options* ui = &s.keep(Options{});
 
   s.picture("background", patterns::pictureInLanguage("Graficos/e00opcionese.jpg", "Graficos/e00opcionesi.jpg"),
@@ -77,15 +73,15 @@ std::shared_ptr<eng::Group> build() {
     game::set("vsonido", position / 100.0);
     eng::engine().audio().setMasterVolume(position / 100.0);
   });
-  ui->effects->name = "effects slider";
+  ui->effects->name = "effects-slider";
   ui->music = s.add<eng::Slider>(218, 145, 160, music * 100, [](int position) {
     game::set("vmusica", position / 100.0);
     game::setMusicVolume(position / 100.0);
   });
-  ui->music->name = "music slider";
+  ui->music->name = "music-slider";
 
-  auto* spanishFlag = flag(s, "spanish flag", "Graficos/e00obanderaes.png", 261);
-  auto* englishFlag = flag(s, "english flag", "Graficos/e00obanderaen.png", 339.5);
+  auto* spanishFlag = flag(s, "spanish-flag", "Graficos/e00obanderaes.png", 261);
+  auto* englishFlag = flag(s, "english-flag", "Graficos/e00obanderaen.png", 339.5);
   ui->veil = s.addRect(480, 320, eng::Color{0, 0, 0, 1});
   ui->veil->name = "veil";
   ui->veil->alpha = 0.7;
@@ -125,13 +121,6 @@ std::shared_ptr<eng::Group> build() {
     game::playClick();
     self->go("E00MENU", eng::Transition::Fade, patterns::Tray::AsItWas);
   });
-  return screen;
-}
-
-}  // namespace
-
-void registerE00OPCIONES(eng::Engine& engine) {
-  game::addScreen(engine, kOptionsScreen, game::Records::Nothing, build);
 }
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/shared.h"
+#include "engine/particles/particles.h"
 #include "engine/engine.h"
 
 namespace game {
@@ -27,7 +28,7 @@ double trayOriginY(double top) { return top + kTrayHeight / 2; }
 
 Inventario& Minventario(eng::Engine& engine) {
   auto overlay = std::make_shared<Inventario>();
-  overlay->name = "inventario";
+  overlay->name = "inventory-overlay";
   engine.content().insert(overlay);
   gOverlay = overlay;
   overlay->build(engine);
@@ -73,7 +74,7 @@ void Inventario::build(eng::Engine& engine) {
 
   // 5. The label band: three backgrounds, then the 35 labels, all transparent.
   band_ = addGroup();
-  band_->name = "nombres";
+  band_->name = "labels";
   auto background = [this](const char* name) {
     auto* b = band_->addImage("Graficos/ifondon.png", 115, 16);
     b->name = name;
@@ -81,9 +82,9 @@ void Inventario::build(eng::Engine& engine) {
     b->alpha = 0;
     return b;
   };
-  sharedBackground_ = background("ifondon");
-  chipBackground_ = background("ifondoc");
-  shovelBackground_ = background("ifondop");
+  sharedBackground_ = background("label-background");
+  chipBackground_ = background("chip-label-background");
+  shovelBackground_ = background("shovel-label-background");
   for (int i = 0; i < kItemCount; ++i) {
     auto& v = views_[i];
     v.label = band_->add<eng::Text>("", eng::Font{kLabelFace, kLabelSize}, eng::Color{1, 1, 1, 1});
@@ -158,7 +159,7 @@ void Inventario::build(eng::Engine& engine) {
   // 11. The black band below the canvas, never hidden.
   bottomBand_ = addRect(480, 60, eng::Color{0, 0, 0, 1});
   bottomBand_->placeAt(0, 320);
-  bottomBand_->name = "bottom band";
+  bottomBand_->name = "bottom-band";
 }
 
 // ---- Opening, closing, showing ----
@@ -200,9 +201,9 @@ std::array<eng::Node*, 5> Inventario::switchable() const {
   return {closedIcon_, openIcon_, tray_, band_, buttons_};
 }
 
-bool Inventario::abierto() const { return openIcon_->alpha >= 1; }
+bool Inventario::isOpen() const { return openIcon_->alpha >= 1; }
 
-bool Inventario::mostrado() const { return tray_->visible; }
+bool Inventario::isShown() const { return tray_->visible; }
 
 void Inventario::idiomaI() {
   std::string lang = text("idioma");

@@ -72,8 +72,8 @@ class Inventario : public eng::Group {
   bool trajees() const { return false; }
 
   // ---- State, as the overlay shows it ----
-  bool abierto() const;  // the open icon is the opaque one
-  bool mostrado() const;  // shown (mostrari) rather than hidden (esconderi)
+  bool isOpen() const;  // the open icon is the opaque one
+  bool isShown() const;  // shown (mostrari) rather than hidden (esconderi)
   bool freeToSelect() const { return free_; }
   const ItemView& view(std::string_view stem) const;
   eng::Image* closedIcon() const { return closedIcon_; }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/fields.h"
+
 namespace game {
 
 // X(stem, slot, normal icon, highlighted icon, English label, Spanish label)
@@ -52,6 +54,34 @@ namespace game {
   X(llaveo, 3, "Graficos/illaveon.png", "Graficos/illaveos.png", "Coded Key", "Llave Codificada") \
   X(gas, 6, "Graficos/igasn.png", "Graficos/igass.png", "Gas", "Gasolina")
 
+// Every stem, in tray order, for the compiler's checks.
+#define MANOR_ITEM_STEM(stem, ...) #stem,
+inline constexpr std::string_view kItemStems[] = {MANOR_ITEMS(MANOR_ITEM_STEM)};
+#undef MANOR_ITEM_STEM
+
+constexpr bool isItemStem(std::string_view stem) {
+  for (std::string_view s : kItemStems)
+    if (s == stem) return true;
+  return false;
+}
+
+// An item's stem, checked by the compiler against the item list when it is
+// written as a literal (`.item = "llavecajita"`); a mistyped stem does not
+// build.
+class ItemStem {
+ public:
+  consteval ItemStem(const char* stem) : stem_(stem) {
+    if (!isItemStem(stem_)) throw "not an item stem";  // stops the build
+  }
+  constexpr std::string_view name() const { return stem_; }
+  operator std::string_view() const { return stem_; }
+  explicit operator std::string() const { return std::string(stem_); }
+  friend constexpr bool operator==(ItemStem a, ItemStem b) { return a.stem_ == b.stem_; }
+
+ private:
+  std::string_view stem_;
+};
+
 struct Item {
   std::string_view stem;
   int slot;  // 1 to 6, left to right
@@ -74,7 +104,8 @@ bool isSticky(std::string_view stem);
 // The small key and the big key: their labels stay hidden until selected.
 bool labelHiddenUntilSelected(std::string_view stem);
 
-inline std::string heldField(std::string_view stem) { return std::string(stem) + "ei"; }
+// The held field of an item (a computed name: the stem and "ei").
+inline Field heldField(std::string_view stem) { return Field::computed(std::string(stem) + "ei"); }
 
 // Centre x of a slot, relative to the tray's centre, and on the canvas.
 double slotOffset(int slot);

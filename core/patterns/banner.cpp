@@ -33,7 +33,7 @@ void fadeTo(eng::Node* node, double alpha, double ms, double delay, std::functio
 
 }  // namespace
 
-BannerLine tableLine(std::string_view key) { return {game::traduccion(key, "es"), game::traduccion(key, "en")}; }
+BannerLine tableLine(std::string_view key) { return {game::tableText(key, "es"), game::tableText(key, "en")}; }
 
 Banner::Banner(Scene& scene, BannerSpec spec) : scene_(scene), spec_(std::move(spec)) {
   eng::Color color = spec_.color.value_or(spec_.kind == BannerKind::Remark ? kRemarkColor : kFindColor);
@@ -56,7 +56,7 @@ Banner::Banner(Scene& scene, BannerSpec spec) : scene_(scene), spec_(std::move(s
     band_ = parent->addRect(eng::kCanvasWidth, kBandHeight, eng::Color{0, 0, 0, 1});
   }
   if (!spec_.band) {
-    band_->name = spec_.name + " band";
+    band_->name = bannerBandNode(spec_.name);
     band_->alpha = whole_ ? spec_.bandAlpha : 0;
   }
 
@@ -66,7 +66,7 @@ Banner::Banner(Scene& scene, BannerSpec spec) : scene_(scene), spec_(std::move(s
   for (size_t i = 0; i < spec_.lines.size() && i < (wrapped ? 1u : 3u); ++i) {
     auto* text = parent->add<eng::Text>(spec_.lines[i].es, eng::Font{textFace(), size}, color,
                                         wrapped ? kWrapWidth : 0);
-    text->name = spec_.name + " line " + std::to_string(i + 1);
+    text->name = bannerLineNode(spec_.name, static_cast<int>(i) + 1);
     text->placeAt(kLineX, wrapped ? kWrapCentreY : kFirstLineY + kLineStep * static_cast<double>(i));
     text->alpha = whole_ ? 1 : 0;
     lines_.push_back(text);

@@ -40,6 +40,13 @@ struct BannerLine {
   std::string en;  // may be empty, so that the English banner shows fewer lines
 };
 
+// The names of a banner's objects: its own band "NAME-band" and its lines
+// "NAME-line-1" to "NAME-line-3" (a Whole banner's sub-group is "NAME").
+inline std::string bannerBandNode(const std::string& banner) { return banner + "-band"; }
+inline std::string bannerLineNode(const std::string& banner, int line) {
+  return banner + "-line-" + std::to_string(line);
+}
+
 // The same text in both languages from the text table.
 BannerLine tableLine(std::string_view key);
 

@@ -32,11 +32,11 @@ const Step kTimeline[] = {
 
 }  // namespace
 
-CluePhoto::CluePhoto(Scene& scene, std::string field) : scene_(scene), field_(std::move(field)) {
+CluePhoto::CluePhoto(Scene& scene, game::Field field) : scene_(scene), field_(field) {
   flash_ = scene.addRect(eng::kCanvasWidth, eng::kCanvasHeight, eng::Color{1, 1, 1, 1});
-  flash_->name = "flash";
+  flash_->name = kFlashNode;
   flash_->alpha = 0;  // scaled about its centre (240,160)
-  icon_ = scene.picture("camara", "Graficos/ifoto.png", Box::centred(120, 28.75, 37, 45), Look::Transparent);
+  icon_ = scene.picture(kCameraNode, "Graficos/ifoto.png", Box::centred(120, 28.75, 37, 45), Look::Transparent);
   icon_->anchor = {0.5, 0.5};
   icon_->placeAt(120, 28.75);
   sound_ = scene.sound("Audio/foto.wav");

@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "core/fields.h"
 #include "core/patterns/box.h"
-#include "engine/node.h"
+#include "core/patterns/scene.h"
 
 namespace patterns {
 
 struct BalloonSpec;
+class Scene;
 
 struct DiaryEntry {
   Box box;
@@ -22,20 +24,24 @@ struct DiaryEntry {
 };
 
 struct Diary {
-  const char* scene;
   const char* backgroundEs;
   const char* backgroundEn;
   std::array<DiaryEntry, 6> entries;  // down the left page, then down the right page
   const char* parent;
-  const char* clueField = nullptr;    // the guard's diary takes the first clue photo ...
+  Field clueField = Field::none();    // the guard's diary takes the first clue photo ...
   const BalloonSpec* balloon = nullptr;  // ... and fades in the balloon with it
+  BackArrowOptions backArrow{};       // the janitor's plays its own click
 };
 
-extern const Diary kGuardDiary;       // E04DIARIO
+// The diaries of the later acts, until their scenes are written (the
+// guard's diary is E04DIARIO's own).
 extern const Diary kStorehouseDiary;  // E55DIARIOB
 extern const Diary kJanitorDiary;     // E67DIARIOC
 
-// Builds the diary's screen (its `new`).
-std::shared_ptr<eng::Group> diaryScreen(const Diary& diary);
+// Builds a diary's screen into the scene.
+void diaryPage(Scene& s, const Diary& diary);
+
+// The name of an entry's hotspot, 1 to 6: "entry-1".
+std::string diaryEntryNode(int n);
 
 }  // namespace patterns

@@ -30,7 +30,7 @@ void Door::open() {
     way_ = spec_.opens;
     Scene::onTap(way_, through);
   } else {
-    way_ = scene_.hotspot(spec_.name + " abierta", spec_.area, through);
+    way_ = scene_.hotspot(spec_.name + "-open", spec_.area, through);
   }
 }
 

@@ -17,7 +17,7 @@ namespace patterns {
 class Scene;
 
 struct DoorSpec {
-  std::string name = "puerta";
+  std::string name = "door";         // the way through is NAME-open
   Box area;                          // the first hotspot, and the second one
   eng::Sound sound{};
   eng::Node* first = nullptr;        // takes the first touch in place of a hotspot (a door picture)

@@ -33,7 +33,7 @@ void PickUp::take() {
 
   scene_.play(spec_.chime ? spec_.chime : game::sitem);
   if (spec_.banner) spec_.banner->show();
-  std::string taken = spec_.taken;
+  game::Field taken = spec_.taken;
   if (spec_.picture) {
     if (spec_.fadeMs <= 0) {
       spec_.picture->visible = false;
@@ -62,7 +62,7 @@ ItemUse::ItemUse(Scene& scene, UseSpec spec) : scene_(scene), spec_(std::move(sp
 void ItemUse::touch() {
   if (used_) return;
   bool inventory = game::hasInventario();
-  auto selected = [inventory](const std::string& stem) { return inventory && game::inventario().selected(stem); };
+  auto selected = [inventory](std::string_view stem) { return inventory && game::inventario().selected(stem); };
 
   if (selected(spec_.item)) {
     used_ = true;
@@ -120,13 +120,13 @@ const BalloonSpec kDiaryBalloon{
 };
 
 Balloon::Balloon(Scene& scene, const BalloonSpec& spec) : spec_(spec) {
-  picture_ = scene.picture("globo", "Graficos/e000globo.png", Box::centred(spec.centre.x, spec.centre.y, 117, 128),
+  picture_ = scene.picture(kBalloonNode, "Graficos/e000globo.png", Box::centred(spec.centre.x, spec.centre.y, 117, 128),
                            Look::Transparent);
   picture_->xScale = spec.xScale;
   picture_->yScale = spec.yScale;
-  caption_ = scene.add<eng::Text>(game::traduccion(spec.captionKey), eng::Font{game::kLabelFace, spec.captionSize},
+  caption_ = scene.add<eng::Text>(game::tableText(spec.captionKey), eng::Font{game::kLabelFace, spec.captionSize},
                                   eng::Color{1, 1, 1, 1}, 100);
-  caption_->name = "globo texto";
+  caption_->name = kBalloonCaptionNode;
   caption_->placeAt(spec.captionCentre.x, spec.captionCentre.y);
   caption_->alpha = 0;
 }

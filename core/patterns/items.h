@@ -5,18 +5,24 @@
 // selected in the tray when a spot is touched) and the item balloon (a
 // one-time speech balloon pointing at the tray toggle or the notebook).
 //
-//   auto* key = s->picture("llave", "Graficos/E03Llavecajita.png", {103, 55, 142, 135}, Look::Transparent);
-//   auto& find = s->banner({.name = "hallazgo", .lines = {{"He encontrado una llave mas grande",
-//                                                          "I have found a bigger key"}}, .holdMs = 2000});
-//   s->pickUp({.item = "llavemansion", .taken = "llavetomada", .picture = key, .banner = &find});
-//   s->use({.spot = closedBox, .item = "llavecajita", .done = "cajaabierta",
-//           .sound = s->sound("Audio/Sllavin.wav"), .effect = [...] { ... },
-//           .refusal = &locked, .refusalSound = s->sound("Audio/ccerrada.wav")});
+// From E03INTCASETA:
+//
+//   auto* bigKey = s.picture("big-key", "Graficos/E03Llavecajita.png", kBox, shownWhen("cajaabierta"));
+//   Banner& found = s.banner({.name = "bigger-key-found",
+//                             .lines = {{"He encontrado una llave mas grande", "I have found a bigger key"}},
+//                             .holdMs = 2000});
+//   s.use({.spot = closed, .item = "llavecajita", .done = "cajaabierta", .sound = keyInLock,
+//          .effect = [...] { ... }, .refusal = &locked, .refusalSound = lockedSound});
+//   s.pickUp({.item = "llavemansion", .taken = "llavetomada", .picture = bigKey, .banner = &found});
+//
+// Item stems and field names are checked when the game is built.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/fields.h"
+#include "core/inventory/items.h"
 #include "core/patterns/box.h"
 #include "engine/audio/audio.h"
 #include "engine/geometry.h"
@@ -31,8 +37,8 @@ class Scene;
 
 // Designated initialisers follow this order.
 struct PickUpSpec {
-  std::string item;                  // stem: its held field is stem + "ei"
-  std::string taken;                 // the taken field
+  game::ItemStem item;               // stem: its held field is stem + "ei"
+  game::Field taken;                 // the taken field
   eng::Node* picture = nullptr;      // the item's picture, made by the scene at its place
   Banner* banner = nullptr;          // the find banner
   double fadeMs = 100;               // the picture's fade-out; 0 hides it at once
@@ -67,15 +73,15 @@ class PickUp {
 // A second item with its own answer at the same spot, tested in order
 // before the refusal.
 struct ItemAnswer {
-  std::string item;
+  game::ItemStem item;
   std::function<void()> answer;
 };
 
 // Designated initialisers follow this order.
 struct UseSpec {
   eng::Node* spot = nullptr;         // a hotspot, or the picture that serves as one
-  std::string item;                  // the accepted item's stem
-  std::string done;                  // the done field ("" for none)
+  game::ItemStem item;               // the accepted item's stem
+  game::Field done = game::Field::none();  // the done field, if the use has one
   eng::Sound sound{};                // the use sound
   std::function<void()> effect{};    // state pictures swapped, animations, a new hotspot
   Banner* refusal = nullptr;         // the remark that names what is missing
@@ -117,6 +123,9 @@ struct BalloonSpec {
   eng::Vec2 captionCentre;
   double delayMs = 0, fadeMs = 300;
 };
+
+inline constexpr const char* kBalloonNode = "balloon";
+inline constexpr const char* kBalloonCaptionNode = "balloon-caption";
 
 // The two balloons of the game.
 extern const BalloonSpec kLionBalloon;   // E00LEON: points down at the tray toggle

@@ -51,7 +51,7 @@ std::string digitPicture(int digit) { return "Graficos/e21n" + std::to_string(di
 
 KeypadLock::KeypadLock(Scene& scene, const KeypadLayout& layout) : scene_(scene), layout_(layout) {
   for (int i = 0; i < 4; ++i) {
-    auto* slot = scene_.picture("digito " + std::to_string(i + 1), digitPicture(0),
+    auto* slot = scene_.picture(keypadSlotNode(i + 1), digitPicture(0),
                                 {layout_.slots[i].x, layout_.slots[i].y, kDigitWidth, kDigitHeight});
     // Scaled from the top-left corner, growing right and down.
     slot->pivot = {0, 0};
@@ -65,9 +65,9 @@ KeypadLock::KeypadLock(Scene& scene, const KeypadLayout& layout) : scene_(scene)
 
 void KeypadLock::makeKeys(KeypadRules rules) {
   rules_ = std::move(rules);
-  for (int d = 0; d <= 9; ++d) keys_[d] = scene_.hotspot("tecla " + std::to_string(d), layout_.digits[d], [this, d] { press(d); });
-  clearKey_ = scene_.hotspot("borrar", layout_.clear, [this] { clear(); });
-  enterKey_ = scene_.hotspot("aceptar", layout_.enter, [this] { enter(); });
+  for (int d = 0; d <= 9; ++d) keys_[d] = scene_.hotspot(keypadKeyNode(d), layout_.digits[d], [this, d] { press(d); });
+  clearKey_ = scene_.hotspot(kKeypadClearNode, layout_.clear, [this] { clear(); });
+  enterKey_ = scene_.hotspot(kKeypadEnterNode, layout_.enter, [this] { enter(); });
 }
 
 void KeypadLock::press(int digit) {
@@ -94,48 +94,45 @@ void KeypadLock::enter() {
 
 // ---- The laboratory doors ----
 
-const LabDoor kLab2Door{"E76LAB2A", &kLab2Keypad, "3175", "Codigo incorrecto Acceso Denegado",
+const LabDoor kLab2Door{&kLab2Keypad, "3175", "Codigo incorrecto Acceso Denegado",
                         "Wrong code  Access Denied", "E76LAB2B", Tray::Closes, "E75LAB1"};
-const LabDoor kLab3Door{"E77LAB3A", &kLab3Keypad, "2851", "Codigo incorrecto  Acceso Denegado",
+const LabDoor kLab3Door{&kLab3Keypad, "2851", "Codigo incorrecto  Acceso Denegado",
                         "Wrong code  Access Denied", "E77LAB3B", Tray::AsItWas, "E76LAB2B"};
-const LabDoor kLab4Door{"E78LAB4A", &kLab4Keypad, "7394", "Codigo incorrecto  Acceso Denegado",
+const LabDoor kLab4Door{&kLab4Keypad, "7394", "Codigo incorrecto  Acceso Denegado",
                         "Wrong code  Access Denied", "E78LAB4B", Tray::AsItWas, "E77LAB3B"};
 
-std::shared_ptr<eng::Group> labDoorScreen(const LabDoor& door) {
-  auto scene = Scene::enter(door.scene);
-  Scene* s = scene.get();
-  s->background();
-  KeypadLock& keypad = s->keypad(*door.layout);
+void labDoor(Scene& s, const LabDoor& door) {
+  s.background();
+  KeypadLock& keypad = s.keypad(*door.layout);
 
   keypad.makeKeys();
   // Both bands below both lines, all above the keys.
-  BannerBand& failureBand = s->band("fallo band");
-  BannerBand& findBand = s->band("acceso band");
+  BannerBand& failureBand = s.band("failure-band");
+  BannerBand& findBand = s.band("access-band");
   // A wrong code leaves a find banner that is still up alone.
-  Banner& failure = s->banner({.name = "fallo",
+  Banner& failure = s.banner({.name = "failure",
                                .lines = {{door.failureEs, door.failureEn}},
                                .clearsOthers = false,
                                .band = &failureBand});
-  Banner& find = s->banner({.name = "acceso", .lines = {{"Acceso Concedido", "Access Granted"}}, .band = &findBand});
+  Banner& find = s.banner({.name = "access", .lines = {{"Acceso Concedido", "Access Granted"}}, .band = &findBand});
   Banner* failureBanner = &failure;
   Banner* findBanner = &find;
   eng::Sound wrong = keypad.failureSound();
   std::string room = door.room;
   Tray tray = door.trayBeforeMove;
   KeypadRules rules{.code = door.code};
-  rules.success = [s, failureBanner, findBanner, room, tray] {
+  rules.success = [&s, failureBanner, findBanner, room, tray] {
     failureBanner->clear();
     findBanner->show();
-    s->play(game::sitem);
-    s->timedMove(2000, room, eng::Transition::Fade, tray);
+    s.play(game::sitem);
+    s.timedMove(2000, room, eng::Transition::Fade, tray);
   };
-  rules.failure = [s, failureBanner, wrong] {
+  rules.failure = [&s, failureBanner, wrong] {
     failureBanner->show();
-    s->play(wrong);
+    s.play(wrong);
   };
   keypad.setRules(std::move(rules));
-  s->backArrow(door.back);
-  return scene;
+  s.backArrow(door.back);
 }
 
 }  // namespace patterns

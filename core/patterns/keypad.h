@@ -36,6 +36,13 @@ extern const KeypadLayout kLab2Keypad;   // E76LAB2A
 extern const KeypadLayout kLab3Keypad;   // E77LAB3A
 extern const KeypadLayout kLab4Keypad;   // E78LAB4A
 
+// The names of the lock's objects: the display's slots "digit-1" to
+// "digit-4", the keys "key-0" to "key-9", "clear" and "enter".
+inline std::string keypadSlotNode(int slot) { return "digit-" + std::to_string(slot); }
+inline std::string keypadKeyNode(int digit) { return "key-" + std::to_string(digit); }
+inline constexpr const char* kKeypadClearNode = "clear";
+inline constexpr const char* kKeypadEnterNode = "enter";
+
 // The picture of a digit, shared by all four instances.
 std::string digitPicture(int digit);
 
@@ -89,7 +96,6 @@ class KeypadLock {
 // Each door is a keypad lock with the same banners, times and sounds; these
 // are its own values.
 struct LabDoor {
-  const char* scene;
   const KeypadLayout* layout;
   const char* code;
   const char* failureEs;
@@ -103,10 +109,10 @@ extern const LabDoor kLab2Door;  // E76LAB2A
 extern const LabDoor kLab3Door;  // E77LAB3A
 extern const LabDoor kLab4Door;  // E78LAB4A
 
-// Builds a laboratory door screen: the scene entry routine, the background
-// "Graficos/" + scene + "BG.jpg", the display, the twelve keys, the failure
-// and find banners above them, and the back arrow.
-std::shared_ptr<eng::Group> labDoorScreen(const LabDoor& door);
+// Builds a laboratory door screen into the scene: the background, the
+// display, the twelve keys, the failure and find banners above them, and
+// the back arrow.
+void labDoor(Scene& s, const LabDoor& door);
 
 // The safe's values (its success and failure are the scene's own).
 inline constexpr const char* kSafeCode = "5917";

@@ -1,7 +1,6 @@
 #include "core/patterns/scene.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "core/fields.h"
@@ -13,6 +12,7 @@
 #include "core/patterns/door.h"
 #include "core/patterns/items.h"
 #include "core/patterns/keypad.h"
+#include "core/screens.h"
 #include "core/shared.h"
 #include "engine/engine.h"
 #include "engine/particles/particles.h"
@@ -42,29 +42,6 @@ void closeTray() {
   if (game::hasInventario()) game::inventario().cierremanual();
 }
 
-struct Variant {
-  std::string_view scene;
-  void (*apply)(BackArrowOptions&);
-};
-
-// The back arrow's instance variants. The arrows that a scene hides while it
-// moves on by itself (E15RETRATERAS, E40LEONES, E45EVALOR, E49EGRANDEZA,
-// E51ECORAJE, E54CANDADO) are hidden by the scene: Scene::backArrowNode().
-const std::array<Variant, 12> kVariants{{
-    {"E08EMBLEMAS", [](BackArrowOptions& o) { o.place = Box::centred(240, 255, 58, 58); }},
-    {"E09PANEL", [](BackArrowOptions& o) { o.place = {30, 215, 58, 58}; }},
-    {"E69MAQUINAS", [](BackArrowOptions& o) { o.place = {60, 220, 58, 58}; }},
-    {"E25HABITACIOND", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromLeft; }},
-    {"E28HABITACIONP", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromLeft; }},
-    {"E26HABITACIONI", [](BackArrowOptions& o) { o.transition = eng::Transition::SlideFromRight; }},
-    {"E27PORRISTAS", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
-    {"E33COORDENADAS", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
-    {"E51ECORAJE", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
-    {"E58PVINOSA", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
-    {"E70ELEVADOR", [](BackArrowOptions& o) { o.tray = Tray::AsItWas; }},
-    {"E67DIARIOC", [](BackArrowOptions& o) { o.ownClick = true; }},
-}};
-
 }  // namespace
 
 BannerRules bannerRulesFor(std::string_view scene) {
@@ -76,11 +53,24 @@ BannerRules bannerRulesFor(std::string_view scene) {
   return {.remarksGuarded = true, .clearOthers = true};
 }
 
-BackArrowOptions backArrowVariant(std::string_view scene) {
-  BackArrowOptions options;
-  for (const auto& v : kVariants)
-    if (v.scene == scene) v.apply(options);
-  return options;
+Look shownWhen(Field flag, Look otherwise) { return game::flag(flag) ? Look::Shown : otherwise; }
+
+Look hiddenWhen(Field flag) { return game::flag(flag) ? Look::Hidden : Look::Shown; }
+
+std::shared_ptr<Scene> makeScreen(const std::string& name, Form form, const Builder& build) {
+  bool overlay = game::hasInventario();
+  if (form == Form::Scene && overlay) game::inventario().mostrari();
+  auto scene = std::make_shared<Scene>(name);
+  if (form == Form::Scene || form == Form::RecordedPage) scene->record();
+  if ((form == Form::Page || form == Form::RecordedPage) && overlay) game::inventario().esconderi();
+  if (build) build(*scene);
+  return scene;
+}
+
+void addScreen(eng::Engine& engine, const std::string& name, Form form, Builder build) {
+  bool records = form == Form::Scene || form == Form::RecordedPage;
+  game::addScreen(engine, name, records ? game::Records::Itself : game::Records::Nothing,
+                  [name, form, build = std::move(build)] { return makeScreen(name, form, build); });
 }
 
 // ---- Entering ----
@@ -105,23 +95,10 @@ Scene::~Scene() {
   }
 }
 
-std::shared_ptr<Scene> Scene::enter(std::string name) {
-  if (game::hasInventario()) game::inventario().mostrari();
-  return record(std::move(name));
-}
-
-std::shared_ptr<Scene> Scene::enterHidingOverlay(std::string name) {
-  auto scene = record(std::move(name));
-  if (game::hasInventario()) game::inventario().esconderi();
-  return scene;
-}
-
-std::shared_ptr<Scene> Scene::record(std::string name) {
-  auto scene = std::make_shared<Scene>(name);
-  game::setText("escena", name);
-  std::string visited = visitedField(name);
-  if (!visited.empty() && knownField(visited)) game::set(visited, 1);
-  return scene;
+void Scene::record() {
+  game::setText("escena", sceneName_);
+  std::string visited = visitedField(sceneName_);
+  if (!visited.empty() && knownField(visited)) game::set(Field::computed(visited), 1);
 }
 
 // ---- Pictures and touches ----
@@ -129,7 +106,7 @@ std::shared_ptr<Scene> Scene::record(std::string name) {
 eng::Image* Scene::background() { return background(backgroundFile(sceneName_, game::text("idioma"))); }
 
 eng::Image* Scene::background(std::string file) {
-  return picture("fondo", std::move(file), {0, 0, eng::kCanvasWidth, eng::kCanvasHeight});
+  return picture(kBackgroundNode, std::move(file), {0, 0, eng::kCanvasWidth, eng::kCanvasHeight});
 }
 
 eng::Image* Scene::picture(std::string name, std::string file, Box box, Look look) {
@@ -217,10 +194,17 @@ void Scene::timedMove(double ms, const std::string& target, eng::Transition tran
   eng::engine().after(ms, [this, target, transition, tray] { go(target, transition, tray); });
 }
 
-eng::Image* Scene::backArrow(const std::string& parent) { return backArrow(parent, backArrowVariant(sceneName_)); }
+eng::Rect* Scene::exit(std::string spotName, Box box, std::string target, ExitOptions options) {
+  return hotspot(std::move(spotName), box, [this, target = std::move(target), options = std::move(options)] {
+    if (!live()) return;
+    if (options.before) options.before();
+    if (options.sound) play(options.sound);
+    change(target, options.transition, options.tray, false, {});
+  });
+}
 
 eng::Image* Scene::backArrow(const std::string& parent, BackArrowOptions options) {
-  auto* arrow = picture("atras", kBackArrowPicture, options.place);
+  auto* arrow = picture(kBackArrowNode, kBackArrowPicture, options.place);
   eng::Sound click = options.ownClick ? sound(kClickFile) : game::SBoton;
   arrow->onTap([this, parent, options, click] {
     if (!live()) return;
@@ -251,7 +235,25 @@ void Scene::exitCleanUp() {
   for (auto& step : exitSteps_) step();
 }
 
+bool Scene::exists(const std::string& screen) { return eng::engine().scenes().has(screen); }
+
+void Scene::log(const std::string& line) { eng::engine().log(line); }
+
+// ---- Time ----
+
+void Scene::after(double ms, std::function<void()> step) { eng::engine().after(ms, std::move(step)); }
+
+void Scene::everyFrame(std::function<void(double)> step) { eng::engine().everyFrame(std::move(step)); }
+
+void Scene::tween(eng::Node* node, eng::TweenTo to, eng::TweenOptions options) {
+  eng::engine().tween(node, to, std::move(options));
+}
+
 // ---- Sounds ----
+
+void Scene::release(Sound s) { eng::engine().audio().release(s); }
+
+void Scene::click() { game::playClick(); }
 
 eng::Sound Scene::sound(const std::string& file) {
   return eng::engine().audio().loadSound(file, eng::engine().context());
@@ -298,7 +300,7 @@ ItemUse& Scene::use(UseSpec spec) { return own(std::make_unique<ItemUse>(*this, 
 
 Balloon& Scene::balloon(const BalloonSpec& spec) { return own(std::make_unique<Balloon>(*this, spec)); }
 
-CluePhoto& Scene::cluePhoto(std::string field) { return own(std::make_unique<CluePhoto>(*this, std::move(field))); }
+CluePhoto& Scene::cluePhoto(Field field) { return own(std::make_unique<CluePhoto>(*this, field)); }
 
 Door& Scene::door(DoorSpec spec) { return own(std::make_unique<Door>(*this, std::move(spec))); }
 
@@ -306,13 +308,13 @@ KeypadLock& Scene::keypad(const KeypadLayout& layout) { return own(std::make_uni
 
 // ---- One-shot fields and languages ----
 
-bool firstShowing(std::string_view field) {
+bool firstShowing(Field field) {
   if (game::num(field) != 0) return false;
   game::set(field, 1);
   return true;
 }
 
-bool takeSignal(std::string_view field) {
+bool takeSignal(Field field) {
   if (!game::flag(field)) return false;
   game::set(field, 0);
   return true;

@@ -1,27 +1,27 @@
 #pragma once
 
-// The scene frame: what every place of the game shares. A scene's build
-// starts with `Scene::enter`, which runs the entry routine (shows the
-// overlay, records the scene in `escena` and sets its visited field) and
-// returns the scene group; the build then makes its objects through the
-// scene, in stacking order, giving only its own data, and returns the scene
-// to the scene manager:
+// The scene frame: what every screen of the game shares. A screen is one
+// builder, `void NAME(patterns::Scene& s)`, listed once in its folder's
+// screen list, which declares and registers it (core/patterns/screen_list.h).
+// The frame makes the scene group and runs the entry steps of the screen's
+// form (a scene shows the overlay and records `escena` and its visited
+// field; a page records nothing and hides the overlay) before it calls the
+// builder; the builder makes the objects in stacking order, giving only its
+// own data:
 //
-//   std::shared_ptr<eng::Group> buildE03INTCASETA() {
-//     auto scene = patterns::Scene::enter("E03INTCASETA");
-//     patterns::Scene* s = scene.get();
-//     s->background();
-//     auto* closed = s->picture("cerrada", "Graficos/E03CajitaCerrada.png", {103, 55, 142, 135});
-//     ...
-//     s->hotspot("diario", {242, 133, 155, 80}, [s] { s->leave("E04DIARIO"); });
-//     s->backArrow("E02CASETA");
-//     return scene;
+//   void E03INTCASETA(Scene& s) {
+//     s.background();
+//     auto* closed = s.picture("box", "Graficos/E03CajitaCerrada.png", kBox, hiddenWhen("cajaabierta"));
+//     auto* open = s.picture("box-open", "Graficos/E03CajitaAbierta.png", kBox, shownWhen("cajaabierta"));
+//     Banner& locked = s.banner({.name = "locked", .kind = BannerKind::Remark, ...});
+//     s.use({.spot = closed, .item = "llavecajita", .done = "cajaabierta", ...});
+//     s.exit("diary", {242, 133, 155, 80}, "E04DIARIO");
+//     s.backArrow("E02CASETA");
 //   }
 //
 // The scene owns everything it makes: objects, banners, pick-ups, doors, its
 // sounds, its timers and its visit state all go when it goes. Handlers
-// capture the plain pointer `s`, never the shared pointer (that would keep
-// the scene alive through its own objects).
+// capture `&s`, the scene itself; they never run after it is gone.
 
 #include <functional>
 #include <memory>
@@ -29,13 +29,27 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fields.h"
+#include "core/inventory/items.h"
 #include "core/patterns/box.h"
+#include "engine/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/node.h"
 #include "engine/scenes.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace patterns {
 
+// The engine's words a scene uses, so that no scene needs the engine itself.
+using Transition = eng::Transition;
+using Sound = eng::Sound;
+using game::Field;
+using game::ItemStem;
+
+class Scene;
 class Balloon;
 class Banner;
 class BannerBand;
@@ -51,24 +65,57 @@ struct KeypadLayout;
 struct PickUpSpec;
 struct UseSpec;
 
+// The names the frame gives the objects it makes.
+inline constexpr const char* kBackgroundNode = "background";
+inline constexpr const char* kBackArrowNode = "back-arrow";
+
 // How a picture is made: shown, shown but fully transparent (it takes no
 // touch until it is faded in), or hidden.
 enum class Look { Shown, Transparent, Hidden };
 
+// A picture's look from a flag: shown while the flag is set (else
+// `otherwise`), or hidden while it is set.
+Look shownWhen(Field flag, Look otherwise = Look::Transparent);
+Look hiddenWhen(Field flag);
+
 // Whether a change of scene closes the tray first or leaves it as it was.
 enum class Tray { Closes, AsItWas };
 
-// The back arrow's instance values; `backArrowVariant` gives the ones of a scene.
+// How a screen is entered.
+enum class Form {
+  Scene,         // shows the overlay, records `escena` and the visited field
+  Page,          // records nothing and hides the overlay (front end, notebook, act cards)
+  Popup,         // records nothing and leaves the overlay as it is (a page opened over a scene)
+  RecordedPage,  // records `escena`, then hides the overlay (the ending pages)
+};
+
+using Builder = std::function<void(Scene&)>;
+
+// Makes a screen: the scene group named `name`, the entry steps of its form,
+// then the builder.
+std::shared_ptr<Scene> makeScreen(const std::string& name, Form form, const Builder& build);
+// Registers a screen with the scene manager, which makes it afresh on each
+// visit; a `Scene` or `RecordedPage` may be resumed from `escena`.
+void addScreen(eng::Engine& engine, const std::string& name, Form form, Builder build);
+
+// The back arrow's instance values: a scene that differs from the rule gives
+// its variant where it makes its arrow (`s.backArrow("E24HABITACIONES",
+// {.transition = Transition::SlideFromLeft})`).
 struct BackArrowOptions {
   Box place{30, 200, 58, 58};
-  eng::Transition transition = eng::Transition::Fade;
+  Transition transition = Transition::Fade;
   Tray tray = Tray::Closes;
   bool ownClick = false;            // plays its own loaded copy of the click
   std::function<void()> before{};   // the instance's steps before the tray closes
 };
 
-// The variant of the back arrow that a scene uses (place, slide, tray, click).
-BackArrowOptions backArrowVariant(std::string_view scene);
+// A way on: a hotspot that leaves to `target`.
+struct ExitOptions {
+  Transition transition = Transition::CrossFade;
+  Sound sound{};                    // a step or door sound played as the player goes
+  std::function<void()> before{};   // the instance's own step, before the sound and the change
+  Tray tray = Tray::Closes;
+};
 
 // Values that differ between the game's acts: in the later acts every
 // remark is guarded by its band and every banner clears the others, unless
@@ -84,15 +131,9 @@ BannerRules bannerRulesFor(std::string_view scene);
 
 class Scene : public eng::Group {
  public:
-  // The entry routine's steps 1 to 3: shows the inventory overlay, makes
-  // the scene group, sets `escena` to `name` and the visited field (name +
-  // "V") to 1 where the scene has one.
-  static std::shared_ptr<Scene> enter(std::string name);
-  // The same for a screen that records itself but hides the overlay (the
-  // ending pages): `escena` first, then `esconderi`.
-  static std::shared_ptr<Scene> enterHidingOverlay(std::string name);
-
   explicit Scene(std::string name);
+  // Records the scene: `escena` and the visited field (the frame calls it).
+  void record();
   ~Scene() override;
 
   const std::string& sceneName() const { return sceneName_; }
@@ -120,12 +161,17 @@ class Scene : public eng::Group {
   // stay as they were.
   eng::Rect* document(std::string name, Box box, std::string page);
   // The paper sound, loaded the first time it is asked for.
-  eng::Sound paperSound();
+  Sound paperSound();
   // Switches a hotspot or picture off: it takes no more touches.
   static void switchOff(eng::Node* node);
   static void switchOn(eng::Node* node);
 
   // ---- Leaving ----
+  // A way on: a hotspot that, once per visit, runs the instance's step
+  // before, plays the sound, runs the exit clean-up, closes the tray and
+  // changes to `target` (cross-fade as a rule). A touch after the scene has
+  // asked for a change does nothing.
+  eng::Rect* exit(std::string name, Box box, std::string target, ExitOptions options = {});
   // Exit clean-up, close the tray, change to `target` (cross-fade as a rule).
   void leave(const std::string& target, eng::Transition transition = eng::Transition::CrossFade);
   // Exit clean-up, then the change, closing the tray or not.
@@ -135,11 +181,10 @@ class Scene : public eng::Group {
   void reloadAfter(double ms);
   // A one-shot timer that runs the exit steps and changes to `target`.
   void timedMove(double ms, const std::string& target, eng::Transition transition, Tray tray = Tray::Closes);
-  // The back arrow, made now (most scenes make it last), with the variant
-  // of its scene; it runs the exit clean-up, plays the click, closes the
-  // tray and changes to `parent`.
-  eng::Image* backArrow(const std::string& parent);
-  eng::Image* backArrow(const std::string& parent, BackArrowOptions options);
+  // The back arrow, made now (most scenes make it last), with the scene's
+  // variant; it runs the exit clean-up, plays the click, closes the tray
+  // and changes to `parent`.
+  eng::Image* backArrow(const std::string& parent, BackArrowOptions options = {});
   eng::Image* backArrowNode() const { return backArrow_; }
   // Whether the scene may still change: it is the screen shown (or being
   // built) and has not asked for a change yet. Moves and reloads that come
@@ -158,9 +203,26 @@ class Scene : public eng::Group {
   // Runs the clean-up now (every exit of the frame calls it).
   void exitCleanUp();
 
+  // Whether a screen of that name is registered (built yet).
+  static bool exists(const std::string& screen);
+  // A console line.
+  static void log(const std::string& line);
+
+  // ---- Time ----
+  // A one-shot timer of the scene's own: dropped if the scene goes first.
+  void after(double ms, std::function<void()> step);
+  // A callback on every frame while the scene lives.
+  void everyFrame(std::function<void(double now)> step);
+  // Moves a node of the scene's own over time.
+  static void tween(eng::Node* node, eng::TweenTo to, eng::TweenOptions options = {});
+
   // ---- Sounds ----
   // Loads a sound of the scene's own; it is released when the scene goes.
   eng::Sound sound(const std::string& file);
+  // Releases one of its sounds before the scene goes.
+  static void release(Sound sound);
+  // The shared button click.
+  static void click();
   eng::Sound stream(const std::string& file);
   // Plays on any free channel.
   int play(eng::Sound sound, int loops = 0);
@@ -184,7 +246,7 @@ class Scene : public eng::Group {
   Balloon& balloon(const BalloonSpec& spec);
 
   // ---- Other patterns ----
-  CluePhoto& cluePhoto(std::string field);
+  CluePhoto& cluePhoto(Field field);
   Door& door(DoorSpec spec);
   KeypadLock& keypad(const KeypadLayout& layout);
 
@@ -199,8 +261,6 @@ class Scene : public eng::Group {
   }
 
  private:
-  // The entry routine's step 3: `escena` and the visited field.
-  static std::shared_ptr<Scene> record(std::string name);
   void change(const std::string& target, eng::Transition transition, Tray tray, bool click, eng::Sound clickSound);
   template <class T>
   T& own(std::unique_ptr<T> part);
@@ -223,10 +283,10 @@ class Scene : public eng::Group {
 // ---- One-shot fields ----
 // Set by the scene that shows the effect: true while the field is 0, and
 // the field becomes 1 at once.
-bool firstShowing(std::string_view field);
+bool firstShowing(Field field);
 // Set by the scene that causes the effect: true while the field is 1, and
 // the field goes back to 0 at once.
-bool takeSignal(std::string_view field);
+bool takeSignal(Field field);
 
 // ---- Languages ----
 // A text in the player's language: the English one when `idioma` is "en".

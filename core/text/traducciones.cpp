@@ -189,14 +189,14 @@ std::string_view Traduccion::column(std::string_view code) const {
 
 std::span<const Traduccion> traducciones() { return kTable; }
 
-const Traduccion* entrada(std::string_view key) {
+const Traduccion* entry(std::string_view key) {
   for (const auto& t : kTable)
     if (t.key == key) return &t;
   return nullptr;
 }
 
-std::string traduccion(std::string_view key, std::string_view code) {
-  if (const Traduccion* t = entrada(key)) return std::string(t->column(code));
+std::string tableText(std::string_view key, std::string_view code) {
+  if (const Traduccion* t = entry(key)) return std::string(t->column(code));
   static std::set<std::string, std::less<>> reported;
   if (!reported.count(key)) {
     reported.emplace(key);
@@ -205,6 +205,6 @@ std::string traduccion(std::string_view key, std::string_view code) {
   return "";
 }
 
-std::string traduccion(std::string_view key) { return traduccion(key, text("idioma")); }
+std::string tableText(std::string_view key) { return tableText(key, text("idioma")); }
 
 }  // namespace game

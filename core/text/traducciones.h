@@ -27,11 +27,11 @@ struct Traduccion {
 // Every entry, in no particular order.
 std::span<const Traduccion> traducciones();
 // The entry of a key, or null when there is none.
-const Traduccion* entrada(std::string_view key);
+const Traduccion* entry(std::string_view key);
 
 // The text of a key in a language, or in the current `idioma`. A missing key
 // or language gives "" (and a console line once per key).
-std::string traduccion(std::string_view key, std::string_view code);
-std::string traduccion(std::string_view key);
+std::string tableText(std::string_view key, std::string_view code);
+std::string tableText(std::string_view key);
 
 }  // namespace game

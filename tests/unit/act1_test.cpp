@@ -55,7 +55,7 @@ struct Act1 : PatternsTest {
     return node && node->visible;
   }
   // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) { game::estado().setValue(field, game::Value::text(value)); }
+  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
   size_t particles() { return game::Particles().liveParticles(); }
   double now() { return g.engine().now(); }
   // A touch, returning the clock at its end.
@@ -128,47 +128,47 @@ TEST_F(Act1, GateRemarkClearsOnlyTheFirstOtherRemarkThatShows) {
 TEST_F(Act1, LionKeyTakenWhileTheArrivalRemarkIsUp) {
   enter("E00LEON");
   wait(400);
-  EXPECT_DOUBLE_EQ(up("lion holds something"), 0.7);
+  EXPECT_DOUBLE_EQ(up("lion-holds-something"), 0.7);
   g.audio().clearCalls();
   double taken = touch(kLionKeyX, kLionKeyY);
   EXPECT_EQ(plays("Audio/item.wav"), 1);
   EXPECT_TRUE(game::flag("llaveltomada"));
   EXPECT_TRUE(game::flag("llavecajitaei"));
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   EXPECT_TRUE(g.inv().view("llavecajita").normal->visible);
   // The remark fades out as a whole over 100 ms; the find comes up from 200 ms.
-  EXPECT_GT(up("lion holds something"), 0);
+  EXPECT_GT(up("lion-holds-something"), 0);
   at(taken, 150);
-  EXPECT_DOUBLE_EQ(up("lion holds something"), 0);
+  EXPECT_DOUBLE_EQ(up("lion-holds-something"), 0);
   EXPECT_DOUBLE_EQ(alpha("key"), 0);
-  EXPECT_DOUBLE_EQ(up("key found"), 0);
+  EXPECT_DOUBLE_EQ(up("key-found"), 0);
   at(taken, 450);
-  EXPECT_DOUBLE_EQ(up("key found"), 0.7);
+  EXPECT_DOUBLE_EQ(up("key-found"), 0.7);
   // The balloon fades in from 1200 ms over 300 ms and stays.
   at(taken, 1150);
-  EXPECT_DOUBLE_EQ(alpha("globo"), 0);
+  EXPECT_DOUBLE_EQ(alpha("balloon"), 0);
   at(taken, 1550);
-  EXPECT_DOUBLE_EQ(alpha("globo"), 1);
-  EXPECT_DOUBLE_EQ(alpha("globo texto"), 1);
+  EXPECT_DOUBLE_EQ(alpha("balloon"), 1);
+  EXPECT_DOUBLE_EQ(alpha("balloon-caption"), 1);
   // From 3500 ms the line goes over 200 ms (the remark was up), the band over 500.
   at(taken, 3750);
-  EXPECT_DOUBLE_EQ(banner("key found").line(0)->alpha, 0);
-  EXPECT_GT(up("key found"), 0);
+  EXPECT_DOUBLE_EQ(banner("key-found").line(0)->alpha, 0);
+  EXPECT_GT(up("key-found"), 0);
   at(taken, 4050);
-  EXPECT_DOUBLE_EQ(up("key found"), 0);
+  EXPECT_DOUBLE_EQ(up("key-found"), 0);
   at(taken, 9000);
-  EXPECT_DOUBLE_EQ(alpha("globo"), 1);
+  EXPECT_DOUBLE_EQ(alpha("balloon"), 1);
 }
 
 TEST_F(Act1, LionKeyTakenAfterTheRemarkFadesItsLineWithTheBand) {
   enter("E00LEON");
   wait(3200);  // the arrival remark is down
-  ASSERT_DOUBLE_EQ(up("lion holds something"), 0);
+  ASSERT_DOUBLE_EQ(up("lion-holds-something"), 0);
   double taken = touch(kLionKeyX, kLionKeyY);
   at(taken, 3750);
-  EXPECT_GT(banner("key found").line(0)->alpha, 0);
+  EXPECT_GT(banner("key-found").line(0)->alpha, 0);
   at(taken, 4050);
-  EXPECT_DOUBLE_EQ(banner("key found").line(0)->alpha, 0);
+  EXPECT_DOUBLE_EQ(banner("key-found").line(0)->alpha, 0);
 }
 
 TEST_F(Act1, LionWithTheKeyTakenShowsNeitherKeyRemarkNorBalloon) {
@@ -180,10 +180,10 @@ TEST_F(Act1, LionWithTheKeyTakenShowsNeitherKeyRemarkNorBalloon) {
   tap(kLionKeyX, kLionKeyY);
   wait(2000);
   EXPECT_EQ(plays("Audio/item.wav"), 0);
-  EXPECT_DOUBLE_EQ(up("lion holds something"), 0);
-  EXPECT_DOUBLE_EQ(up("key found"), 0);
-  EXPECT_DOUBLE_EQ(alpha("globo"), 0);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_DOUBLE_EQ(up("lion-holds-something"), 0);
+  EXPECT_DOUBLE_EQ(up("key-found"), 0);
+  EXPECT_DOUBLE_EQ(alpha("balloon"), 0);
+  EXPECT_FALSE(g.inv().isOpen());
 }
 
 // ---------------------------------------------------------------- the cabin's box
@@ -213,7 +213,7 @@ TEST_F(Act1, SmallKeyOpensTheBoxAndTheBigKeyCanBeTakenOnceShown) {
   EXPECT_FALSE(game::flag("llavecajitaei"));
   EXPECT_FALSE(g.inv().selected("llavecajita"));
   EXPECT_FALSE(g.inv().view("llavecajita").normal->visible);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_DOUBLE_EQ(alpha("box"), 0);
   EXPECT_DOUBLE_EQ(alpha("box-key-turning"), 1);
   EXPECT_EQ(plays("Audio/scajita.wav"), 0);
@@ -232,11 +232,11 @@ TEST_F(Act1, SmallKeyOpensTheBoxAndTheBigKeyCanBeTakenOnceShown) {
   EXPECT_EQ(plays("Audio/item.wav"), 1);
   EXPECT_TRUE(game::flag("llavetomada"));
   EXPECT_TRUE(game::flag("llavemansionei"));
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   EXPECT_TRUE(g.inv().view("llavemansion").normal->visible);
   wait(300);
   EXPECT_DOUBLE_EQ(alpha("big-key"), 0);
-  EXPECT_DOUBLE_EQ(up("bigger key found"), 0.7);
+  EXPECT_DOUBLE_EQ(up("bigger-key-found"), 0.7);
 }
 
 TEST_F(Act1, BoxIsDrawnInEachOfItsLastingStatesAfterALoad) {
@@ -289,9 +289,9 @@ TEST_F(Act1, DoorKnockedTwiceAtOnceKnocksOnceAndAgainOnceTheRemarkHasFaded) {
   tap(kDoorX, kDoorY);
   EXPECT_EQ(plays("Audio/tocar.wav"), 1);
   wait(300);
-  EXPECT_DOUBLE_EQ(up("no answer"), 0.7);
+  EXPECT_DOUBLE_EQ(up("no-answer"), 0.7);
   wait(4300);  // 4000 ms hold and 500 ms fade-out
-  EXPECT_DOUBLE_EQ(up("no answer"), 0);
+  EXPECT_DOUBLE_EQ(up("no-answer"), 0);
   tap(kDoorX, kDoorY);
   EXPECT_EQ(plays("Audio/tocar.wav"), 2);
   // The doorway behind the locked door takes no touch.
@@ -304,15 +304,15 @@ TEST_F(Act1, SmallKeyOnTheDoorGetsTheWrongKeyBannerWhichClearsTheKnockRemark) {
   enter("E06PUERTA");
   tap(kDoorX, kDoorY);  // knock
   wait(1000);
-  ASSERT_DOUBLE_EQ(up("no answer"), 0.7);
+  ASSERT_DOUBLE_EQ(up("no-answer"), 0.7);
   select("llavecajita");
   g.audio().clearCalls();
   tap(kDoorX, kDoorY);
-  EXPECT_DOUBLE_EQ(up("no answer"), 0);
-  EXPECT_DOUBLE_EQ(banner("no answer").line(1)->alpha, 0);
+  EXPECT_DOUBLE_EQ(up("no-answer"), 0);
+  EXPECT_DOUBLE_EQ(banner("no-answer").line(1)->alpha, 0);
   wait(300);
-  EXPECT_DOUBLE_EQ(up("wrong key"), 0.7);
-  const eng::Color white = banner("wrong key").line(0)->color;
+  EXPECT_DOUBLE_EQ(up("wrong-key"), 0.7);
+  const eng::Color white = banner("wrong-key").line(0)->color;
   EXPECT_EQ(white.r + white.g + white.b, 3);
   for (const auto& c : g.audio().calls()) EXPECT_NE(c.rfind("play ", 0), 0u) << c;
   EXPECT_TRUE(g.inv().selected("llavecajita"));
@@ -322,14 +322,14 @@ TEST_F(Act1, SmallKeyOnTheDoorGetsTheWrongKeyBannerWhichClearsTheKnockRemark) {
   // A knock now clears the wrong-key banner in turn (the key is deselected first).
   g.inv().cierremanual();
   tap(kDoorX, kDoorY);
-  EXPECT_DOUBLE_EQ(up("wrong key"), 0);
+  EXPECT_DOUBLE_EQ(up("wrong-key"), 0);
   EXPECT_EQ(plays("Audio/tocar.wav"), 1);
 }
 
 TEST_F(Act1, BigKeyUnlocksTheDoorAndTheDoorwayChangesToTheHouseTrack) {
   game::set("vmusica", 0.2);
   game::setMusicVolume(0.2);
-  game::cambiarmusica(game::kMusicAct1);
+  game::changeMusic(game::kMusicAct1);
   enter("E06PUERTA");
   double before = g.audio().volume(21);
   select("llavemansion");
@@ -340,7 +340,7 @@ TEST_F(Act1, BigKeyUnlocksTheDoorAndTheDoorwayChangesToTheHouseTrack) {
   EXPECT_FALSE(visible("door"));
   EXPECT_FALSE(game::flag("llavemansionei"));
   EXPECT_FALSE(g.inv().view("llavemansion").normal->visible);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_EQ(shown(), "E06PUERTA");  // the unlocking touch does not go through
 
   tap(kDoorX, kDoorY);
@@ -357,7 +357,7 @@ TEST_F(Act1, BigKeyUnlocksTheDoorAndTheDoorwayChangesToTheHouseTrack) {
 TEST_F(Act1, DoorFoundOpenAfterALoadLeadsInWithTheMusicChangeOnEveryPassage) {
   loaded("ppabierta", "1");
   for (int passage = 0; passage < 2; ++passage) {
-    game::cambiarmusica(game::kMusicAct1);
+    game::changeMusic(game::kMusicAct1);
     enter("E06PUERTA");
     EXPECT_FALSE(visible("door"));
     g.audio().clearCalls();

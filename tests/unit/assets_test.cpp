@@ -157,7 +157,7 @@ class ScreensLoad : public ::testing::Test {
           screens_->insert(s);
           if (std::string(state) == "done")
             for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
-              game::estado().set(game::savedField(pos).name, 1);
+              game::state().set(game::savedField(pos).name, 1);
           add(assetgen::listScreen(app, s, lang), where);
         }
       }

@@ -83,12 +83,12 @@ TEST(Menu, ContinueAfterARelaunchReturnsToTheSavedSceneWithTheOverlay) {
   toMenu(g);
   EXPECT_TRUE(pictureShown(g.engine(), "Graficos/e00mcontinuari.png"));
   EXPECT_FALSE(pictureShown(g.engine(), "Graficos/e00mnuevai.png"));
-  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().isShown());
   g.audio().clearCalls();
   g.app().tap(400, 125);
   g.app().wait(500);
   EXPECT_EQ(g.engine().scenes().currentName(), kTestScene);
-  EXPECT_TRUE(g.inv().mostrado());
+  EXPECT_TRUE(g.inv().isShown());
   EXPECT_TRUE(game::flag("cajaabierta"));
   // The music goes on as it was: nothing is stopped or started.
   EXPECT_EQ(g.engine().audio().playingFile(20), "Audio/intro.mp3");
@@ -103,8 +103,8 @@ TEST(Menu, EntryAnimationBringsEveryObjectToItsRestingPlace) {
     const char* name;
     double x, y;
   };
-  const Rest rests[] = {{"logo", 108, 0},           {"top button", 150, 109},    {"middle button", 150, 155.5},
-                        {"bottom button", 150, 203}, {"continue", 321.5, 114.5}, {"new game", 266, 114.5},
+  const Rest rests[] = {{"logo", 108, 0},           {"top-button", 150, 109},    {"middle-button", 150, 155.5},
+                        {"bottom-button", 150, 203}, {"continue", 321.5, 114.5}, {"new-game", 266, 114.5},
                         {"options", 343.5, 160},     {"help", 381.5, 207}};
   for (const Rest& r : rests) {
     eng::Node* n = findNode(g.engine(), r.name);
@@ -150,7 +150,7 @@ TEST(Title, CaptionSwingsBetweenFullAndNothingOverItsFaintCopy) {
   g.launch();
   eng::Node* caption = findNode(g.engine(), "caption");
   ASSERT_NE(caption, nullptr);
-  EXPECT_DOUBLE_EQ(findNode(g.engine(), "caption faint")->alpha, 0.3);
+  EXPECT_DOUBLE_EQ(findNode(g.engine(), "caption-faint")->alpha, 0.3);
   // The moments at which it reaches either end, over three cycles.
   std::vector<double> zeros, ones;
   double last = caption->alpha;
@@ -170,7 +170,7 @@ TEST(Title, CaptionSwingsBetweenFullAndNothingOverItsFaintCopy) {
       EXPECT_NEAR(zeros[i] - ones[i - 1], 1500 + eng::kFrameMs, eng::kFrameMs + 0.01) << i;
     }
   }
-  EXPECT_DOUBLE_EQ(findNode(g.engine(), "caption faint")->alpha, 0.3);
+  EXPECT_DOUBLE_EQ(findNode(g.engine(), "caption-faint")->alpha, 0.3);
 }
 
 TEST(Options, ResetAsksFirstResetsOnceAndTheMenuThenOffersANewGame) {
@@ -179,7 +179,7 @@ TEST(Options, ResetAsksFirstResetsOnceAndTheMenuThenOffersANewGame) {
   g.enterScene();
   game::set("cajaabierta", 1);
   show(g, "E00OPCIONES");
-  auto* music = static_cast<eng::Slider*>(findNode(g.engine(), "music slider"));
+  auto* music = static_cast<eng::Slider*>(findNode(g.engine(), "music-slider"));
   ASSERT_NE(music, nullptr);
   g.app().drag(314, 160, 250, 160);  // music to 20
   ASSERT_DOUBLE_EQ(g.engine().audio().volume(22), 0.2);
@@ -205,7 +205,7 @@ TEST(Options, ResetAsksFirstResetsOnceAndTheMenuThenOffersANewGame) {
   EXPECT_EQ(plays(g, "Audio/item.wav"), 1);
   EXPECT_FALSE(game::flag("cajaabierta"));
   EXPECT_EQ(game::text("escena"), "EINTRO");
-  EXPECT_EQ(g.readSave(), game::estado().saveLine());
+  EXPECT_EQ(g.readSave(), game::state().saveLine());
   EXPECT_FALSE(pictureShown(g.engine(), "Graficos/e00opopupi.png"));
   EXPECT_TRUE(music->shown());
   // The screen is not rebuilt: the slider and the sound stay where they were.
@@ -223,7 +223,7 @@ TEST(Options, ResetAsksFirstResetsOnceAndTheMenuThenOffersANewGame) {
   // The next build of the options puts the sliders at the reset volumes and
   // the sound with them.
   show(g, "E00OPCIONES");
-  music = static_cast<eng::Slider*>(findNode(g.engine(), "music slider"));
+  music = static_cast<eng::Slider*>(findNode(g.engine(), "music-slider"));
   EXPECT_EQ(music->position(), 60);
   EXPECT_DOUBLE_EQ(g.engine().audio().volume(22), 0.6);
   EXPECT_DOUBLE_EQ(g.engine().audio().masterVolume(), 0.9);
@@ -237,8 +237,8 @@ TEST(Options, SlidersStartAtLoadedVolumesHeldAsText) {
   g.writeSave(s.saveLine());
   g.launch();
   show(g, "E00OPCIONES");
-  EXPECT_EQ(static_cast<eng::Slider*>(findNode(g.engine(), "music slider"))->position(), 29);
-  EXPECT_EQ(static_cast<eng::Slider*>(findNode(g.engine(), "effects slider"))->position(), 90);
+  EXPECT_EQ(static_cast<eng::Slider*>(findNode(g.engine(), "music-slider"))->position(), 29);
+  EXPECT_EQ(static_cast<eng::Slider*>(findNode(g.engine(), "effects-slider"))->position(), 90);
 }
 
 TEST(Documents, EveryPageShowsItsPictureAtItsScaleInTheLanguageOfTheMoment) {
@@ -275,15 +275,15 @@ TEST(Documents, APageOverASceneClosesByItsButtonAndLeavesTheSceneAsItWas) {
   g.inv().abrirmanual();
   g.app().wait(300);
   eng::Group* scene = g.engine().scenes().currentGroup();
-  std::string line = game::estado().saveLine();
+  std::string line = game::state().saveLine();
 
-  documents::abrirdocumento(game::SBoton, "EP07MAYORDOMO");
+  documents::openDocument(game::SBoton, "EP07MAYORDOMO");
   ASSERT_TRUE(g.engine().scenes().popupOpen());
   g.app().tap(240, 160);  // the document is no control, and the scene beneath gets nothing
   g.app().tap(10, 160);   // nor does the band of the scene around it
   EXPECT_TRUE(g.engine().scenes().popupOpen());
   EXPECT_EQ(sceneTouches(), 0);
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   g.audio().clearCalls();
   g.app().tap(446, 39);  // close
   EXPECT_EQ(plays(g, "Audio/SBoton.wav"), 1);
@@ -293,8 +293,8 @@ TEST(Documents, APageOverASceneClosesByItsButtonAndLeavesTheSceneAsItWas) {
   EXPECT_EQ(sceneTouches(), 0);
   EXPECT_EQ(g.engine().scenes().currentGroup(), scene);
   EXPECT_EQ(g.engine().scenes().currentName(), kTestScene);
-  EXPECT_TRUE(g.inv().abierto());
-  EXPECT_EQ(game::estado().saveLine(), line);
+  EXPECT_TRUE(g.inv().isOpen());
+  EXPECT_EQ(game::state().saveLine(), line);
 }
 
 namespace {
@@ -324,10 +324,10 @@ TEST(ActCards, LaterCardWritesTheCheckpointChangesTheMusicAndFadesOverTheNextSce
   EXPECT_EQ(audio.playingFile(23), "Audio/jardines.mp3");
   EXPECT_EQ(g.audio().loops(23), eng::kLoopForever);
   EXPECT_FALSE(audio.isPlaying(20));
-  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().isShown());
 
   std::string checkpoint = readFile(g.saveDir() + "/datos.txt");
-  std::string line = game::estado().saveLine();
+  std::string line = game::state().saveLine();
   auto fields = game::explode(", ", checkpoint);
   ASSERT_TRUE(fields);
   ASSERT_EQ(fields->size(), 151u);
@@ -339,10 +339,10 @@ TEST(ActCards, LaterCardWritesTheCheckpointChangesTheMusicAndFadesOverTheNextSce
   // The card lies above every screen and the overlay, in a layer of its own.
   ASSERT_EQ(g.engine().topLayer().children().size(), 1u);
   g.app().wait(2850);
-  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().isShown());
   g.app().wait(100);
   EXPECT_EQ(g.engine().scenes().currentName(), "E38JARDINES");
-  EXPECT_TRUE(g.inv().mostrado());
+  EXPECT_TRUE(g.inv().isShown());
   ASSERT_EQ(g.engine().topLayer().children().size(), 1u);  // fading over the scene
   EXPECT_LT(g.engine().topLayer().children()[0]->alpha, 1);
   g.app().wait(1000);
@@ -372,7 +372,7 @@ TEST(ActCards, NewGameAfterAnEndingKeepsTheEndingsTrackOnAtTheResetMusicVolume) 
   GameApp g;
   g.launch();
   game::set("vmusica", 0.2);
-  game::cambiarmusica(game::kMusicEnding);
+  game::changeMusic(game::kMusicEnding);
   ASSERT_DOUBLE_EQ(g.engine().audio().volume(21), 0.2);
   // The ending's restart: the reset brings the music volume back to 0.6.
   game::reiniciarestado();

@@ -10,6 +10,7 @@
 #include "core/explode.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/inventory/items.h"
 #include "tests/unit/new_game_line.h"
 
 using namespace game;
@@ -270,4 +271,23 @@ TEST(GameStateFields, RunOnlyValuesAreNotSavedAndSlipsAreReported) {
   EXPECT_EQ(reported, std::vector<std::string>{"cajaabeirta"});
   s.clearRunOnly();
   EXPECT_FALSE(s.flag("E55DIARIOBV"));
+}
+
+TEST(GameStateFields, ComputedNamesResolveToTheTableAndUnknownOnesStayReportable) {
+  // A literal is checked when the game is built; a name made at run time is
+  // looked up then. Either way the name lives as long as the run.
+  std::string visited = std::string("E03INTCASETA") + "V";
+  game::Field field = game::Field::computed(visited);
+  visited.clear();
+  EXPECT_EQ(field.name(), "E03INTCASETAV");
+  EXPECT_EQ(field, game::Field("E03INTCASETAV"));
+  EXPECT_EQ(game::heldField("lupa"), game::Field("lupaei"));
+
+  GameState s;
+  std::vector<std::string> reported;
+  s.onUnknownField = [&](const std::string& name) { reported.push_back(name); };
+  game::Field slip = game::Field::computed(std::string("cajaabeirta"));
+  EXPECT_FALSE(s.flag(slip));
+  EXPECT_EQ(reported, std::vector<std::string>{"cajaabeirta"});
+  EXPECT_TRUE(game::Field::none().empty());
 }

@@ -49,12 +49,12 @@ struct Overlay : ::testing::Test {
 
 TEST_F(Overlay, OpensClosesShowsAndHides) {
   auto& inv = g.inv();
-  EXPECT_TRUE(inv.mostrado());
-  EXPECT_FALSE(inv.abierto());
+  EXPECT_TRUE(inv.isShown());
+  EXPECT_FALSE(inv.isOpen());
   EXPECT_DOUBLE_EQ(inv.tray()->y, 353);  // picture top at 320, out of sight
 
   inv.abrirmanual();
-  EXPECT_TRUE(inv.abierto());  // the icons switch at once ...
+  EXPECT_TRUE(inv.isOpen());  // the icons switch at once ...
   EXPECT_DOUBLE_EQ(inv.closedIcon()->alpha, 0);
   g.app().wait(250);  // ... the tray moves in 200 ms
   EXPECT_DOUBLE_EQ(inv.tray()->y, 289);
@@ -67,15 +67,15 @@ TEST_F(Overlay, OpensClosesShowsAndHides) {
   EXPECT_DOUBLE_EQ(inv.tray()->y, 289);
 
   inv.esconderi();  // hidden while open, open again when shown
-  EXPECT_FALSE(inv.mostrado());
+  EXPECT_FALSE(inv.isShown());
   EXPECT_FALSE(inv.notebookButton()->shown());
   inv.mostrari();
-  EXPECT_TRUE(inv.abierto());
+  EXPECT_TRUE(inv.isOpen());
 
   inv.cierremanual();  // silent
   g.app().wait(250);
   EXPECT_EQ(traySounds(), 2);
-  EXPECT_FALSE(inv.abierto());
+  EXPECT_FALSE(inv.isOpen());
   EXPECT_DOUBLE_EQ(inv.tray()->y, 353);
   EXPECT_DOUBLE_EQ(inv.labelBand()->y, inv.bandClosedY());
   EXPECT_DOUBLE_EQ(inv.bandClosedY() - inv.bandOpenY(), 66);
@@ -84,7 +84,7 @@ TEST_F(Overlay, OpensClosesShowsAndHides) {
 TEST_F(Overlay, TheToggleAndTheOpenTrayClaimTheirTouches) {
   g.app().tap(40, 285);  // closed icon
   g.app().wait(250);
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   EXPECT_EQ(traySounds(), 1);
   g.app().tap(250, 300);  // the open tray, no icon there
   g.app().tap(90, 270);   // its left end
@@ -93,7 +93,7 @@ TEST_F(Overlay, TheToggleAndTheOpenTrayClaimTheirTouches) {
   EXPECT_EQ(sceneTouches(), 1);
   g.app().tap(40, 285);  // open icon: closing by the toggle is heard
   g.app().wait(250);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_EQ(traySounds(), 2);
   EXPECT_EQ(sceneTouches(), 1);
   g.app().tap(250, 300);  // closed, the tray is below the canvas
@@ -101,7 +101,7 @@ TEST_F(Overlay, TheToggleAndTheOpenTrayClaimTheirTouches) {
   g.inv().esconderi();  // a hidden overlay takes no touch
   g.app().tap(40, 285);
   EXPECT_EQ(sceneTouches(), 3);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
 }
 
 TEST_F(Overlay, OneItemAtATime) {
@@ -233,8 +233,8 @@ TEST_F(Overlay, TheNotebookButtonLeavesForTheIndexAndItsCloseReturns) {
   open();
   g.app().tap(40, 25);  // the notebook button
   EXPECT_FALSE(g.engine().scenes().popupOpen());
-  EXPECT_FALSE(g.inv().abierto());
-  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().isOpen());
+  EXPECT_FALSE(g.inv().isShown());
   EXPECT_FALSE(g.engine().audio().isPlaying(2));
   EXPECT_EQ(sceneTouches(), 0);
   g.app().wait(500);
@@ -244,15 +244,15 @@ TEST_F(Overlay, TheNotebookButtonLeavesForTheIndexAndItsCloseReturns) {
   g.app().tap(439, 59);  // close, over the maps area
   g.app().wait(500);
   EXPECT_EQ(g.engine().scenes().currentName(), kTestScene);
-  EXPECT_TRUE(g.inv().mostrado());
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isShown());
+  EXPECT_FALSE(g.inv().isOpen());
   for (const auto& line : g.engine().consoleLines()) EXPECT_EQ(line.find("EMAPA"), std::string::npos) << line;
 }
 
 TEST_F(Overlay, TheMenuButtonFlipsDownToTheMenu) {
   game::addScreen(g.engine(), "E00MENU", game::Records::Nothing, [] { return eng::Group::create(); });
   g.app().tap(446, 291);
-  EXPECT_FALSE(g.inv().mostrado());
+  EXPECT_FALSE(g.inv().isShown());
   EXPECT_TRUE(g.engine().scenes().transitioning());
   g.app().wait(600);
   EXPECT_EQ(g.engine().scenes().currentName(), "E00MENU");
@@ -290,6 +290,6 @@ TEST(OverlayIndex, SectionLabelsShowOnlyInSpanish) {
       if (n.kind() == eng::Node::Kind::Text && n.shown()) ++shown;
     });
     EXPECT_EQ(shown, std::string(lang) == "es" ? 3 : 0) << lang;
-    EXPECT_FALSE(g.inv().mostrado());
+    EXPECT_FALSE(g.inv().isShown());
   }
 }

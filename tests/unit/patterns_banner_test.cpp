@@ -253,7 +253,7 @@ TEST_F(Banners, WrappedTextAndTallPanel) {
   EXPECT_DOUBLE_EQ(panel.bandRect()->x + 300, 240);  // centred on (240,0)
   EXPECT_DOUBLE_EQ(panel.bandRect()->y + 125, 0);
   EXPECT_DOUBLE_EQ(panel.line(0)->font().size, 18);
-  EXPECT_EQ(panel.line(0)->text(), game::traduccion("mapa", "es"));
+  EXPECT_EQ(panel.line(0)->text(), game::tableText("mapa", "es"));
   panel.show();
   wait(250);
   EXPECT_DOUBLE_EQ(panel.bandRect()->alpha, 0.7);

@@ -46,11 +46,7 @@ struct PatternsTest : ::testing::Test {
 
   // A screen whose build runs `body` on a scene entered under `name`.
   void screen(const std::string& name, std::function<void(Scene*)> body) {
-    game::addScreen(g.engine(), name, game::Records::Itself, [name, body] {
-      auto scene = Scene::enter(name);
-      body(scene.get());
-      return scene;
-    });
+    patterns::addScreen(g.engine(), name, patterns::Form::Scene, [body](Scene& s) { body(&s); });
   }
   // A plain screen to leave to.
   void elsewhere(const std::string& name) {

@@ -61,7 +61,7 @@ TEST_F(Items, PickUpGivesTheItemAndOpensTheTray) {
   EXPECT_EQ(plays("Audio/item.wav"), 1);
   EXPECT_TRUE(game::flag("llaveltomada"));
   EXPECT_TRUE(game::flag("llavecajitaei"));
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   EXPECT_TRUE(g.inv().view("llavecajita").normal->visible);  // shows in its slot
   wait(150);
   EXPECT_DOUBLE_EQ(find("llave")->alpha, 0);
@@ -82,8 +82,8 @@ TEST_F(Items, PickUpGivesTheItemAndOpensTheTray) {
 
 TEST_F(Items, PickUpAfterALoadKeepsThePictureOutAndTheItemInTheTray) {
   // The fields as a save line brings them back: as text.
-  game::estado().setValue("llaveltomada", game::Value::text("1"));
-  game::estado().setValue("llavecajitaei", game::Value::text("1"));
+  game::state().setValue("llaveltomada", game::Value::text("1"));
+  game::state().setValue("llavecajitaei", game::Value::text("1"));
   enter("ELEON");
   EXPECT_FALSE(find("llave")->visible);
   tap(kKeyX, kKeyY);
@@ -136,14 +136,14 @@ TEST_F(Items, UseWithTheItemSelectedTakesItAndSwitchesTheSpotOff) {
   EXPECT_TRUE(game::flag("cajaabierta"));
   EXPECT_FALSE(game::flag("llavecajitaei"));
   EXPECT_FALSE(g.inv().selected("llavecajita"));
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_FALSE(g.inv().view("llavecajita").normal->visible);  // its slot is empty
   EXPECT_FALSE(find("cerrada")->touchable);
   tap(170, 120);
   EXPECT_EQ(effects, 1);
 
   // Built again (here with the field as text): the done state, no action.
-  game::estado().setValue("cajaabierta", game::Value::text("1"));
+  game::state().setValue("cajaabierta", game::Value::text("1"));
   enter("ECASETA");
   EXPECT_FALSE(find("cerrada")->visible);
   EXPECT_DOUBLE_EQ(find("abierta")->alpha, 1);
@@ -167,7 +167,7 @@ TEST_F(Items, RefusalWithNothingOrAnotherItemSelected) {
   tap(170, 120);
   EXPECT_EQ(plays("Audio/ccerrada.wav"), 3);
   EXPECT_TRUE(g.inv().selected("lupa"));
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   EXPECT_EQ(effects, 0);
 }
 
@@ -215,8 +215,8 @@ TEST_F(Items, BalloonFadesInAfterItsDelayAndStays) {
   patterns::Balloon* made = nullptr;
   screen("EGLOBO", [&made](Scene* s) { made = &s->balloon(patterns::kLionBalloon); });
   enter("EGLOBO");
-  auto* balloon = dynamic_cast<eng::Image*>(find("globo"));
-  auto* caption = dynamic_cast<eng::Text*>(find("globo texto"));
+  auto* balloon = dynamic_cast<eng::Image*>(find("balloon"));
+  auto* caption = dynamic_cast<eng::Text*>(find("balloon-caption"));
   ASSERT_NE(balloon, nullptr);
   ASSERT_NE(caption, nullptr);
   EXPECT_DOUBLE_EQ(balloon->yScale, -1);

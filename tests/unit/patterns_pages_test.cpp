@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "act1/act1.h"
 #include "core/shared.h"
 #include "tests/unit/patterns_fixture.h"
 
@@ -11,12 +12,20 @@ using patterns::KeypadLock;
 
 namespace {
 
+struct NamedDiary {
+  const char* scene;
+  const patterns::Diary* diary;
+};
+const NamedDiary kDiaries[] = {{"E04DIARIO", &act1::kGuardDiary},
+                               {"E55DIARIOB", &patterns::kStorehouseDiary},
+                               {"E67DIARIOC", &patterns::kJanitorDiary}};
+
 struct Pages : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const auto* diary : {&patterns::kGuardDiary, &patterns::kStorehouseDiary, &patterns::kJanitorDiary}) {
-      std::string name = diary->scene;
-      game::addScreen(g.engine(), name, game::Records::Itself, [diary] { return patterns::diaryScreen(*diary); });
+    for (const NamedDiary& d : kDiaries) {
+      const patterns::Diary* diary = d.diary;
+      patterns::addScreen(g.engine(), d.scene, patterns::Form::Scene, [diary](Scene& s) { patterns::diaryPage(s, *diary); });
       elsewhere(diary->parent);
       for (const auto& e : diary->entries) elsewhere(e.page);
     }
@@ -68,7 +77,7 @@ TEST_F(Pages, CluePhotoAfterALoadAndWhenLeftEarly) {
     s->backArrow("EOTRA");
   });
   elsewhere("EOTRA");
-  game::estado().setValue("pista3a", game::Value::text("1"));
+  game::state().setValue("pista3a", game::Value::text("1"));
   enter("EPISTA");
   EXPECT_EQ(plays("Audio/foto.wav"), 0);
 
@@ -92,11 +101,11 @@ TEST_F(Pages, GuardDiaryTakesThePhotoWithTheBalloonOnTheFirstVisitOnly) {
   enter("E04DIARIO");
   EXPECT_EQ(game::text("escena"), "E04DIARIO");
   EXPECT_TRUE(game::flag("E04DIARIOV"));
-  EXPECT_EQ(dynamic_cast<eng::Image*>(find("fondo"))->file, "Graficos/E04DiarioBG.jpg");
+  EXPECT_EQ(dynamic_cast<eng::Image*>(find("background"))->file, "Graficos/E04DiarioBG.jpg");
   EXPECT_TRUE(game::flag("pista1a"));
   EXPECT_EQ(plays("Audio/foto.wav"), 1);
   wait(1100);
-  EXPECT_DOUBLE_EQ(find("globo")->alpha, 1);
+  EXPECT_DOUBLE_EQ(find("balloon")->alpha, 1);
   tap(59, 229);
   wait(700);
   EXPECT_EQ(shown(), "E03INTCASETA");
@@ -104,29 +113,30 @@ TEST_F(Pages, GuardDiaryTakesThePhotoWithTheBalloonOnTheFirstVisitOnly) {
   // The language switched meanwhile: the other background, no photo, no balloon.
   game::setText("idioma", "en");
   enter("E04DIARIO");
-  EXPECT_EQ(dynamic_cast<eng::Image*>(find("fondo"))->file, "Graficos/E04DiarioBGi.jpg");
+  EXPECT_EQ(dynamic_cast<eng::Image*>(find("background"))->file, "Graficos/E04DiarioBGi.jpg");
   wait(1100);
-  EXPECT_DOUBLE_EQ(find("globo")->alpha, 0);
+  EXPECT_DOUBLE_EQ(find("balloon")->alpha, 0);
   EXPECT_EQ(plays("Audio/foto.wav"), 1);
 }
 
 TEST_F(Pages, DiaryEntriesOpenTheirPagesInAnyOrder) {
-  for (const auto* diary : {&patterns::kGuardDiary, &patterns::kStorehouseDiary, &patterns::kJanitorDiary}) {
-    enter(diary->scene);
+  for (const NamedDiary& d : kDiaries) {
+    const patterns::Diary* diary = d.diary;
+    enter(d.scene);
     const auto& order = diary->entries;
     for (int i : {5, 0, 3, 3, 1, 4, 2}) {
       tap(order[i].box.centreX(), order[i].box.centreY());
-      EXPECT_EQ(g.engine().scenes().popupName(), order[i].page) << diary->scene;
-      EXPECT_EQ(game::text("escena"), diary->scene);
+      EXPECT_EQ(g.engine().scenes().popupName(), order[i].page) << d.scene;
+      EXPECT_EQ(game::text("escena"), d.scene);
       g.engine().scenes().closePopup();
       wait(20);
     }
-    EXPECT_EQ(plays("Audio/papel.wav"), 7) << diary->scene;
+    EXPECT_EQ(plays("Audio/papel.wav"), 7) << d.scene;
     g.audio().clearCalls();
   }
   // The storehouse diary's visited field lives only while the app runs; the janitor's has none.
   EXPECT_TRUE(game::flag("E55DIARIOBV"));
-  EXPECT_FALSE(game::estado().has("E67DIARIOCV"));
+  EXPECT_FALSE(game::state().has("E67DIARIOCV"));
 }
 
 TEST_F(Pages, JanitorDiaryBackArrowClicksAndReturnsToTheJanitorsRoom) {
@@ -275,8 +285,9 @@ namespace {
 struct LabDoors : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const auto* door : {&patterns::kLab2Door, &patterns::kLab3Door, &patterns::kLab4Door}) {
-      game::addScreen(g.engine(), door->scene, game::Records::Itself, [door] { return patterns::labDoorScreen(*door); });
+    for (const auto& [scene, door] : {std::pair{"E76LAB2A", &patterns::kLab2Door}, std::pair{"E77LAB3A", &patterns::kLab3Door},
+                                      std::pair{"E78LAB4A", &patterns::kLab4Door}}) {
+      patterns::addScreen(g.engine(), scene, patterns::Form::Scene, [door](Scene& s) { patterns::labDoor(s, *door); });
       elsewhere(door->room);
       elsewhere(door->back);
     }
@@ -295,12 +306,12 @@ struct LabDoors : PatternsTest {
 TEST_F(LabDoors, WrongCodeShowsTheFailureBannerRightCodeMovesOnAfterTwoSeconds) {
   game::setText("idioma", "en");
   const auto& door = patterns::kLab2Door;
-  enter(door.scene);
+  enter("E76LAB2A");
   EXPECT_TRUE(game::flag("E76LAB2AV"));
   keys(door, "1111");
   EXPECT_EQ(plays("Audio/wrong.wav"), 1);
   wait(250);
-  auto* failureLine = dynamic_cast<eng::Text*>(find("fallo line 1"));
+  auto* failureLine = dynamic_cast<eng::Text*>(find("failure-line-1"));
   ASSERT_NE(failureLine, nullptr);
   EXPECT_EQ(failureLine->text(), "Wrong code  Access Denied");
   EXPECT_DOUBLE_EQ(failureLine->alpha, 1);
@@ -311,31 +322,31 @@ TEST_F(LabDoors, WrongCodeShowsTheFailureBannerRightCodeMovesOnAfterTwoSeconds) 
   EXPECT_DOUBLE_EQ(failureLine->alpha, 0);  // cleared at once by the find
   EXPECT_EQ(plays("Audio/item.wav"), 1);
   wait(1800);
-  EXPECT_EQ(shown(), door.scene);
+  EXPECT_EQ(shown(), "E76LAB2A");
   wait(300);
   EXPECT_EQ(shown(), "E76LAB2B");
   EXPECT_EQ(g.engine().scenes().transitionView().kind, eng::Transition::Fade);
-  EXPECT_FALSE(g.inv().abierto());  // the first door closes the tray
+  EXPECT_FALSE(g.inv().isOpen());  // the first door closes the tray
   wait(700);
 
   // The next door leaves the tray as it was, and asks again on every passage.
-  enter(patterns::kLab3Door.scene);
+  enter("E77LAB3A");
   g.inv().abrirmanual();
   keys(patterns::kLab3Door, "2851");
   wait(2100);
   EXPECT_EQ(shown(), "E77LAB3B");
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
   wait(700);
-  enter(patterns::kLab3Door.scene);
-  EXPECT_EQ(dynamic_cast<eng::Image*>(find("digito 1"))->file, "Graficos/e21n0.png");
+  enter("E77LAB3A");
+  EXPECT_EQ(dynamic_cast<eng::Image*>(find("digit-1"))->file, "Graficos/e21n0.png");
 }
 
 TEST_F(LabDoors, AWrongCodeLeavesAFindBannerThatIsStillUpAlone) {
   const auto& door = patterns::kLab4Door;
-  enter(door.scene);
+  enter("E78LAB4A");
   keys(door, "7394");
   wait(300);
-  auto* findLine = find("acceso line 1");
+  auto* findLine = find("access-line-1");
   ASSERT_NE(findLine, nullptr);
   ASSERT_DOUBLE_EQ(findLine->alpha, 1);
   tap(door.layout->clear.centreX(), door.layout->clear.centreY());
@@ -343,11 +354,11 @@ TEST_F(LabDoors, AWrongCodeLeavesAFindBannerThatIsStillUpAlone) {
   EXPECT_EQ(plays("Audio/wrong.wav"), 1);
   wait(250);
   EXPECT_DOUBLE_EQ(findLine->alpha, 1);
-  EXPECT_DOUBLE_EQ(find("fallo line 1")->alpha, 1);
+  EXPECT_DOUBLE_EQ(find("failure-line-1")->alpha, 1);
 }
 
 TEST_F(LabDoors, BackArrowReturnsToTheRoomBeforeTheDoor) {
-  enter(patterns::kLab4Door.scene);
+  enter("E78LAB4A");
   tap(59, 229);
   EXPECT_EQ(shown(), "E77LAB3B");
 }

@@ -12,6 +12,8 @@ using namespace patterns_testing;
 using patterns::Box;
 using patterns::Look;
 using patterns::Tray;
+using patterns::Form;
+using patterns::Transition;
 
 namespace {
 
@@ -56,26 +58,14 @@ TEST(SceneBackgrounds, VisitedFieldsExistOnlyWhereTheGameKeepsThem) {
   }
 }
 
-TEST(SceneBackArrow, VariantsByScene) {
-  auto plain = patterns::backArrowVariant("E03INTCASETA");
+TEST(SceneBackArrow, TheRuleIsTheDefault) {
+  // A scene gives only what differs (`s.backArrow(parent, {...})`).
+  patterns::BackArrowOptions plain;
   EXPECT_DOUBLE_EQ(plain.place.x, 30);
   EXPECT_DOUBLE_EQ(plain.place.y, 200);
   EXPECT_EQ(plain.transition, eng::Transition::Fade);
   EXPECT_EQ(plain.tray, Tray::Closes);
   EXPECT_FALSE(plain.ownClick);
-
-  auto emblems = patterns::backArrowVariant("E08EMBLEMAS");
-  EXPECT_DOUBLE_EQ(emblems.place.centreX(), 240);
-  EXPECT_DOUBLE_EQ(emblems.place.centreY(), 255);
-  EXPECT_DOUBLE_EQ(patterns::backArrowVariant("E09PANEL").place.y, 215);
-  EXPECT_DOUBLE_EQ(patterns::backArrowVariant("E69MAQUINAS").place.x, 60);
-  EXPECT_DOUBLE_EQ(patterns::backArrowVariant("E69MAQUINAS").place.y, 220);
-  EXPECT_EQ(patterns::backArrowVariant("E25HABITACIOND").transition, eng::Transition::SlideFromLeft);
-  EXPECT_EQ(patterns::backArrowVariant("E28HABITACIONP").transition, eng::Transition::SlideFromLeft);
-  EXPECT_EQ(patterns::backArrowVariant("E26HABITACIONI").transition, eng::Transition::SlideFromRight);
-  for (const char* s : {"E27PORRISTAS", "E33COORDENADAS", "E51ECORAJE", "E58PVINOSA", "E70ELEVADOR"})
-    EXPECT_EQ(patterns::backArrowVariant(s).tray, Tray::AsItWas) << s;
-  EXPECT_TRUE(patterns::backArrowVariant("E67DIARIOC").ownClick);
 }
 
 TEST(SceneBannerRules, LaterActsGuardRemarksAndClearOtherBannersFromTheBirdsCornerOn) {
@@ -97,13 +87,12 @@ TEST(SceneBannerRules, LaterActsGuardRemarksAndClearOtherBannersFromTheBirdsCorn
 }
 
 TEST_F(SceneFrame, AnEndingPageRecordsItselfAndHidesTheOverlay) {
-  game::addScreen(g.engine(), "E81EPILOGOA2", game::Records::Itself,
-                  [] { return Scene::enterHidingOverlay("E81EPILOGOA2"); });
+  patterns::addScreen(g.engine(), "E81EPILOGOA2", patterns::Form::RecordedPage, {});
   g.inv().mostrari();
   enter("E81EPILOGOA2");
   EXPECT_EQ(game::text("escena"), "E81EPILOGOA2");
-  EXPECT_FALSE(g.inv().mostrado());
-  EXPECT_FALSE(game::estado().has("E81EPILOGOA2V"));
+  EXPECT_FALSE(g.inv().isShown());
+  EXPECT_FALSE(game::state().has("E81EPILOGOA2V"));
 }
 
 TEST_F(SceneFrame, EntryRecordsTheSceneShowsTheOverlayAndDrawsTheBackground) {
@@ -114,8 +103,8 @@ TEST_F(SceneFrame, EntryRecordsTheSceneShowsTheOverlayAndDrawsTheBackground) {
   enter("E03INTCASETA");
   EXPECT_EQ(game::text("escena"), "E03INTCASETA");
   EXPECT_TRUE(game::flag("E03INTCASETAV"));
-  EXPECT_TRUE(g.inv().mostrado());
-  auto* bg = dynamic_cast<eng::Image*>(find("fondo"));
+  EXPECT_TRUE(g.inv().isShown());
+  auto* bg = dynamic_cast<eng::Image*>(find("background"));
   ASSERT_NE(bg, nullptr);
   EXPECT_EQ(bg->file, "Graficos/E03INTCASETABG.jpg");
   EXPECT_EQ(bg->parent(), scene());
@@ -127,7 +116,7 @@ TEST_F(SceneFrame, EntryRecordsTheSceneShowsTheOverlayAndDrawsTheBackground) {
   EXPECT_TRUE(game::flag("E55DIARIOBV"));
   enter("E67DIARIOC");
   EXPECT_EQ(game::text("escena"), "E67DIARIOC");
-  EXPECT_FALSE(game::estado().has("E67DIARIOCV"));
+  EXPECT_FALSE(game::state().has("E67DIARIOCV"));
 }
 
 TEST_F(SceneFrame, OverlappingObjectsAllActTopmostFirstAndOnlyWhenTheTouchEnds) {
@@ -166,6 +155,67 @@ TEST_F(SceneFrame, AClaimingObjectStopsTheTouch) {
   EXPECT_EQ(below, 1);
 }
 
+TEST_F(SceneFrame, AnExitRunsItsStepAndSoundThenLeavesAndASecondChangeIsRefused) {
+  int toThere = 0, toElsewhere = 0;
+  screen("EAQUI", [&](Scene* s) {
+    s->exit("there", {0, 0, 100, 100}, "EALLA", {.before = [&toThere] { ++toThere; }});
+    // Made later, so it lies above and takes the same touch first.
+    s->exit("elsewhere", {0, 0, 100, 100}, "EOTRA",
+            {.transition = Transition::SlideFromLeft,
+             .sound = s->sound("Audio/puerta.wav"),
+             .before = [&toElsewhere] { ++toElsewhere; }});
+  });
+  elsewhere("EALLA");
+  elsewhere("EOTRA");
+  enter("EAQUI");
+  g.inv().abrirmanual();
+  wait(250);
+  g.audio().clearCalls();
+  tap(50, 50);
+  EXPECT_EQ(shown(), "EOTRA");
+  EXPECT_EQ(g.engine().scenes().transitionView().kind, eng::Transition::SlideFromLeft);
+  EXPECT_EQ(toElsewhere, 1);
+  EXPECT_EQ(toThere, 0);  // the exit beneath found the scene already leaving
+  EXPECT_EQ(plays("Audio/puerta.wav"), 1);
+  EXPECT_FALSE(g.inv().isOpen());
+}
+
+TEST_F(SceneFrame, APictureTakesItsLookFromAFlagAlsoWhenTheFlagHoldsText) {
+  screen("ECAJA", [](Scene* s) {
+    s->picture("closed", "Graficos/x.png", {0, 0, 10, 10}, patterns::hiddenWhen("cajaabierta"));
+    s->picture("open", "Graficos/y.png", {0, 0, 10, 10}, patterns::shownWhen("cajaabierta"));
+    s->picture("inside", "Graficos/z.png", {0, 0, 10, 10}, patterns::shownWhen("cajaabierta", Look::Hidden));
+  });
+  enter("ECAJA");
+  EXPECT_TRUE(find("closed")->visible);
+  EXPECT_DOUBLE_EQ(find("open")->alpha, 0);
+  EXPECT_FALSE(find("inside")->visible);
+  game::setText("cajaabierta", "1");  // as a load leaves it
+  enter("ECAJA");
+  EXPECT_FALSE(find("closed")->visible);
+  EXPECT_DOUBLE_EQ(find("open")->alpha, 1);
+  EXPECT_TRUE(find("inside")->visible);
+}
+
+TEST_F(SceneFrame, PagesRecordNothingAPageHidesTheOverlayAPopupLeavesIt) {
+  patterns::addScreen(g.engine(), "EPAGINA", Form::Page, {});
+  patterns::addScreen(g.engine(), "EHOJA", Form::Popup, {});
+  screen("EAQUI", [](Scene*) {});
+  enter("EAQUI");
+  ASSERT_TRUE(g.inv().isShown());
+  g.engine().scenes().openPopup("EHOJA");
+  wait(20);
+  EXPECT_TRUE(g.inv().isShown());
+  EXPECT_EQ(game::text("escena"), "EAQUI");
+  g.engine().scenes().closePopup();
+  enter("EPAGINA");
+  EXPECT_FALSE(g.inv().isShown());
+  EXPECT_EQ(game::text("escena"), "EAQUI");
+  EXPECT_TRUE(game::isResumableScene("EAQUI"));
+  EXPECT_FALSE(game::isResumableScene("EPAGINA"));
+  EXPECT_FALSE(game::isResumableScene("EHOJA"));
+}
+
 TEST_F(SceneFrame, LeaveClosesTheTrayAndCrossFadesWithoutAClick) {
   screen("EAQUI", [](Scene* s) { s->hotspot("salida", {0, 0, 100, 100}, [s] { s->leave("EALLA"); }); });
   elsewhere("EALLA");
@@ -177,13 +227,13 @@ TEST_F(SceneFrame, LeaveClosesTheTrayAndCrossFadesWithoutAClick) {
   EXPECT_EQ(shown(), "EALLA");
   EXPECT_TRUE(g.engine().scenes().transitioning());
   EXPECT_EQ(g.engine().scenes().transitionView().kind, eng::Transition::CrossFade);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_EQ(plays("Audio/SBoton.wav"), 0);
 }
 
 TEST_F(SceneFrame, BackArrowClicksClosesTheTrayAndFadesToItsParent) {
   screen("EHIJA", [](Scene* s) { s->backArrow("EPADRE"); });
-  screen("E27PORRISTAS", [](Scene* s) { s->backArrow("EPADRE"); });
+  screen("E27PORRISTAS", [](Scene* s) { s->backArrow("EPADRE", {.tray = Tray::AsItWas}); });
   elsewhere("EPADRE");
 
   enter("EHIJA");
@@ -194,7 +244,7 @@ TEST_F(SceneFrame, BackArrowClicksClosesTheTrayAndFadesToItsParent) {
   EXPECT_EQ(shown(), "EPADRE");
   EXPECT_EQ(g.engine().scenes().transitionView().kind, eng::Transition::Fade);
   EXPECT_EQ(plays("Audio/SBoton.wav"), 1);
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   wait(700);
 
   // The photo's arrow leaves the tray as it was.
@@ -203,7 +253,7 @@ TEST_F(SceneFrame, BackArrowClicksClosesTheTrayAndFadesToItsParent) {
   wait(250);
   tap(59, 229);
   EXPECT_EQ(shown(), "EPADRE");
-  EXPECT_TRUE(g.inv().abierto());
+  EXPECT_TRUE(g.inv().isOpen());
 }
 
 TEST_F(SceneFrame, NothingOfALeftSceneActsOrShowsOnTheNextScreen) {
@@ -221,7 +271,7 @@ TEST_F(SceneFrame, NothingOfALeftSceneActsOrShowsOnTheNextScreen) {
   ASSERT_EQ(g.engine().scenes().view()->children().size(), 1u);
   tap(200, 200);
   EXPECT_EQ(touches, 0);
-  EXPECT_EQ(find("banner band"), nullptr);
+  EXPECT_EQ(find("banner-band"), nullptr);
 }
 
 TEST_F(SceneFrame, ReloadRebuildsFromTheStateWithNoTransitionAndDropsVisitState) {
@@ -251,7 +301,7 @@ TEST_F(SceneFrame, ReloadRebuildsFromTheStateWithNoTransitionAndDropsVisitState)
   EXPECT_FALSE(g.engine().scenes().transitioning());
   EXPECT_EQ(*taps, 0);
   EXPECT_TRUE(find("resuelto")->visible);
-  EXPECT_DOUBLE_EQ(find("aviso band")->alpha, 0);
+  EXPECT_DOUBLE_EQ(find("aviso-band")->alpha, 0);
 }
 
 TEST_F(SceneFrame, TimedMoveFiresOnTimeAndTouchesStayLiveMeanwhile) {
@@ -269,7 +319,7 @@ TEST_F(SceneFrame, TimedMoveFiresOnTimeAndTouchesStayLiveMeanwhile) {
   EXPECT_EQ(shown(), "EESPERA");
   wait(1000);
   EXPECT_EQ(shown(), "EDESPUES");
-  EXPECT_TRUE(g.inv().abierto());  // this move leaves the tray as it was
+  EXPECT_TRUE(g.inv().isOpen());  // this move leaves the tray as it was
 }
 
 TEST_F(SceneFrame, MovesAndReloadsOfALeftSceneAreDropped) {
@@ -364,7 +414,7 @@ TEST_F(SceneFrame, OwnChannelsStopWhenTheOverlayLeavesButNotWhenAReloadPlaysThem
 
 TEST_F(SceneFrame, TwoTapDoorOpensOnTheFirstTouchLeadsOnTheSecondAndIsShutOnTheNextVisit) {
   screen("ERELLANO", [](Scene* s) {
-    auto* open = s->picture("puerta abierta", "Graficos/e24pi.png", {255.5, 88, 29, 124}, Look::Transparent);
+    auto* open = s->picture("door-open", "Graficos/e24pi.png", {255.5, 88, 29, 124}, Look::Transparent);
     s->door({.name = "izquierda",
              .area = {240, 78, 52, 138},
              .sound = s->sound("Audio/puerta.wav"),
@@ -379,24 +429,24 @@ TEST_F(SceneFrame, TwoTapDoorOpensOnTheFirstTouchLeadsOnTheSecondAndIsShutOnTheN
   EXPECT_EQ(plays("Audio/puerta.wav"), 1);
   EXPECT_FALSE(find("izquierda")->touchable);
   wait(250);
-  EXPECT_DOUBLE_EQ(find("puerta abierta")->alpha, 1);
+  EXPECT_DOUBLE_EQ(find("door-open")->alpha, 1);
   tap(260, 140);
   EXPECT_EQ(shown(), "EDORMITORIO");
   wait(500);
 
   enter("ERELLANO");
-  EXPECT_DOUBLE_EQ(find("puerta abierta")->alpha, 0);
+  EXPECT_DOUBLE_EQ(find("door-open")->alpha, 0);
   tap(260, 140);
   EXPECT_EQ(shown(), "ERELLANO");  // shut again: the first touch only opens it
 }
 
 TEST_F(SceneFrame, OneShotFieldsWorkOnLoadedTextValues) {
-  game::estado().setValue("membm", game::Value::text("0"));
+  game::state().setValue("membm", game::Value::text("0"));
   EXPECT_TRUE(patterns::firstShowing("membm"));
   EXPECT_FALSE(patterns::firstShowing("membm"));
   EXPECT_TRUE(game::flag("membm"));
 
-  game::estado().setValue("animarp", game::Value::text("1"));
+  game::state().setValue("animarp", game::Value::text("1"));
   EXPECT_TRUE(patterns::takeSignal("animarp"));
   EXPECT_FALSE(patterns::takeSignal("animarp"));
   EXPECT_EQ(game::num("animarp"), 0);

@@ -30,7 +30,7 @@ void playSome(GameApp& g) {
   g.enterScene();
   for (const char* f : {"cajaabierta", "llaveltomada", "E03INTCASETAV", "pista1a", "puzzler", "llavemansionei",
                         "chipei", "palaei", "lupaei", "trajeei"})
-    game::set(f, 1);
+    game::state().set(f, 1);
   game::setText("pista", "Audio/mansion.mp3");
   game::set("vmusica", 0.3);
   g.engine().audio().setVolume(20, 0.3);
@@ -67,14 +67,14 @@ TEST(Reset, GivesANewGameWithTheDevicesLanguageAndKeepsTheSuit) {
     EXPECT_FALSE(g.inv().view(item.stem).normal->visible) << item.stem;
     EXPECT_FALSE(g.inv().view(item.stem).highlighted->visible) << item.stem;
   }
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_TRUE(g.inv().freeToSelect());
   EXPECT_FALSE(g.inv().view("chip").label->visible);
   // What the reset leaves: the music and its volume, the screen, the overlay shown.
   EXPECT_EQ(g.engine().audio().playingFile(20), "Audio/intro.mp3");
   EXPECT_DOUBLE_EQ(g.engine().audio().volume(20), 0.3);
   EXPECT_EQ(g.engine().scenes().currentName(), kTestScene);
-  EXPECT_TRUE(g.inv().mostrado());
+  EXPECT_TRUE(g.inv().isShown());
   g.app().wait(300);
   EXPECT_DOUBLE_EQ(g.inv().tray()->y, 353);
 }
@@ -101,9 +101,9 @@ TEST(Reset, ALoadedGameResetsToNumbersNotTexts) {
   s.set("vmusica", 0.25);
   g.writeSave(s.saveLine());
   g.launch();
-  ASSERT_TRUE(game::estado().value("vmusica").isText());
+  ASSERT_TRUE(game::state().value("vmusica").isText());
   game::reiniciarestado();
-  EXPECT_FALSE(game::estado().value("vmusica").isText());
-  EXPECT_FALSE(game::estado().value("cajaabierta").isText());
+  EXPECT_FALSE(game::state().value("vmusica").isText());
+  EXPECT_FALSE(game::state().value("cajaabierta").isText());
   EXPECT_EQ(g.readSave(), newGameLine("en"));
 }

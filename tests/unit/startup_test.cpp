@@ -53,8 +53,8 @@ TEST(Startup, FirstLaunchIsANewGameOnTheTitleWithTheIntroTrack) {
   EXPECT_EQ(g.audio().loops(20), eng::kLoopForever);
   EXPECT_DOUBLE_EQ(audio.volume(20), 0.6);
   EXPECT_DOUBLE_EQ(audio.masterVolume(), 0.9);
-  EXPECT_FALSE(g.inv().mostrado());
-  EXPECT_FALSE(g.inv().abierto());
+  EXPECT_FALSE(g.inv().isShown());
+  EXPECT_FALSE(g.inv().isOpen());
   EXPECT_TRUE(g.audio().faults().empty());
 }
 

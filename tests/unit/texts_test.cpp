@@ -44,10 +44,10 @@ TEST(Texts, TheGivenEntriesReadExactly) {
     const char* en;
   } cases[] = {{"mostrar", "Mostrar Pista", "Show Hint"}, {"mapas", "(Mapa)", "(Map)"}, {"notas", "(Pistas)", "(Clues)"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(traduccion(c.key, "es"), c.es);
-    EXPECT_EQ(traduccion(c.key, "en"), c.en);
+    EXPECT_EQ(tableText(c.key, "es"), c.es);
+    EXPECT_EQ(tableText(c.key, "en"), c.en);
   }
-  EXPECT_EQ(traduccion("mostrar", "es") + " B-3", "Mostrar Pista B-3");
+  EXPECT_EQ(tableText("mostrar", "es") + " B-3", "Mostrar Pista B-3");
 }
 
 TEST(Texts, EveryKeyHasBothLanguagesAndThePlaceholders) {
@@ -59,7 +59,7 @@ TEST(Texts, EveryKeyHasBothLanguagesAndThePlaceholders) {
   for (const auto& t : traducciones()) EXPECT_TRUE(seen.insert(std::string(t.key)).second) << "twice: " << t.key;
   EXPECT_EQ(seen.size(), keys.size());
   for (const auto& key : keys) {
-    const Traduccion* t = entrada(key);
+    const Traduccion* t = entry(key);
     ASSERT_NE(t, nullptr) << key;
     EXPECT_FALSE(t->es.empty()) << key;
     EXPECT_FALSE(t->en.empty()) << key;
@@ -69,7 +69,7 @@ TEST(Texts, EveryKeyHasBothLanguagesAndThePlaceholders) {
     EXPECT_EQ(t->column("it"), "italiano");
     EXPECT_EQ(t->column("ru"), "Ruso");
   }
-  EXPECT_EQ(traduccion("no-such-key", "es"), "");
+  EXPECT_EQ(tableText("no-such-key", "es"), "");
 }
 
 // The map area codes a text names, as "(A12)".
@@ -89,7 +89,7 @@ std::vector<std::string> areaCodes(std::string_view s) {
 TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
   for (int level = 1; level <= 3; ++level) {
     for (const auto& key : hintKeys(level)) {
-      const Traduccion* t = entrada(key);
+      const Traduccion* t = entry(key);
       ASSERT_NE(t, nullptr);
       std::set<std::string> codes[2];
       int i = 0;
@@ -108,12 +108,12 @@ TEST(Texts, HintsNameRealPlacesAndAreOneStepEach) {
   }
   // only the English hint gives the portraits' order away; both lead on
   // to the old computer that the two books uncover.
-  EXPECT_NE(std::string(entrada("pista4")->en).find("baby, girl, young woman"), std::string::npos);
+  EXPECT_NE(std::string(entry("pista4")->en).find("baby, girl, young woman"), std::string::npos);
   for (const char* age : {"bebé", "niña", "anciano"})
-    EXPECT_EQ(std::string(entrada("pista4")->es).find(age), std::string::npos) << age;
-  EXPECT_NE(std::string(entrada("pista4")->en).find("computer"), std::string::npos);
-  EXPECT_NE(std::string(entrada("pista4")->es).find("computadora"), std::string::npos);
-  EXPECT_NE(std::string(entrada("pista1")->en).find("(A2)"), std::string::npos);  // the front gate
+    EXPECT_EQ(std::string(entry("pista4")->es).find(age), std::string::npos) << age;
+  EXPECT_NE(std::string(entry("pista4")->en).find("computer"), std::string::npos);
+  EXPECT_NE(std::string(entry("pista4")->es).find("computadora"), std::string::npos);
+  EXPECT_NE(std::string(entry("pista1")->en).find("(A2)"), std::string::npos);  // the front gate
 }
 
 // A hint lies under a cover 113 high and the next hint starts 120 below it.
@@ -123,7 +123,7 @@ TEST(Texts, TextsFitTheBoxesTheirScreensDraw) {
   for (int level = 1; level <= 3; ++level) {
     for (const auto& key : hintKeys(level)) {
       for (const char* lang : {"es", "en"}) {
-        eng::Text text(traduccion(key, lang), eng::Font{kLabelFace, 19}, eng::Color{0, 0, 0, 1}, 350);
+        eng::Text text(tableText(key, lang), eng::Font{kLabelFace, 19}, eng::Color{0, 0, 0, 1}, 350);
         EXPECT_LE(text.size().y, 120) << key << " " << lang << " takes " << text.lines().size() << " lines";
       }
     }
@@ -138,14 +138,14 @@ TEST(Texts, TextsFitTheBoxesTheirScreensDraw) {
                {"mapa", kTextFace, 18, 370, 120},   {"area", kTextFace, 18, 370, 120}};
   for (const auto& b : boxes) {
     for (const char* lang : {"es", "en"}) {
-      eng::Text text(traduccion(b.key, lang), eng::Font{b.face, b.size}, eng::Color{1, 1, 1, 1}, b.width);
+      eng::Text text(tableText(b.key, lang), eng::Font{b.face, b.size}, eng::Color{1, 1, 1, 1}, b.width);
       EXPECT_LE(text.size().y, b.height) << b.key << " " << lang;
     }
   }
   // The level titles stay on one line of the hint index (size 35, 390 wide).
   for (const char* key : {"nivel1", "nivel2", "nivel3"}) {
     for (const char* lang : {"es", "en"}) {
-      eng::Text title(traduccion(key, lang), eng::Font{kTextFace, 35}, eng::Color{0, 0, 0, 1}, 390);
+      eng::Text title(tableText(key, lang), eng::Font{kTextFace, 35}, eng::Color{0, 0, 0, 1}, 390);
       EXPECT_EQ(title.lines().size(), 1u) << key << " " << lang;
     }
   }
@@ -173,7 +173,7 @@ TEST(ItemTable, EachItemHasItsHeldFieldAndASlot) {
   for (int pos = kFirstHeldField; pos <= kLastHeldField; ++pos) held.insert(std::string(savedField(pos).name));
   EXPECT_EQ(held.size(), 36u);
   for (const auto& item : items()) {
-    EXPECT_TRUE(held.erase(heldField(item.stem))) << item.stem;
+    EXPECT_TRUE(held.erase(std::string(heldField(item.stem).name()))) << item.stem;
     EXPECT_GE(item.slot, 1);
     EXPECT_LE(item.slot, kSlotCount);
     EXPECT_EQ(itemIndex(item.stem), &item - items().data());

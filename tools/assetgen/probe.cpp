@@ -43,8 +43,8 @@ std::string stripLoad(const std::string& line) {
 
 void setDoneState() {
   for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
-    game::estado().set(game::savedField(pos).name, 1);
-  game::estado().set("puzzler", 1);
+    game::state().set(game::savedField(pos).name, 1);
+  game::state().set("puzzler", 1);
 }
 
 }  // namespace

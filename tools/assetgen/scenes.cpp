@@ -361,9 +361,7 @@ void background(DrawContext& c) {
     if (f.size() < 2) continue;
     std::string rest;
     for (size_t i = 2; i < f.size(); ++i) rest += f[i] + " ";
-    // A region line writes a blank of the screen's name as "_" ("dia_1" is "dia 1").
-    std::string name = f[0];
-    std::replace(name.begin(), name.end(), '_', ' ');
+    const std::string& name = f[0];
     lines[name] = Line{f[1], ThingOptions::parse(rest), std::vector<std::string>(parts.begin() + 1, parts.end())};
   }
   // A desk under the things that stand on one.
