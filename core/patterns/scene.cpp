@@ -146,6 +146,16 @@ void Scene::onTapClaiming(eng::Node* node, std::function<void()> action) {
   if (node) node->onTapClaim(std::move(action));
 }
 
+void Scene::onPress(eng::Node* node, std::function<void()> action) {
+  if (!node) return;
+  node->onTouch([node, action = std::move(action)](const eng::Touch& t) {
+    // The rest of the touch comes here alone, wherever it goes.
+    if (t.phase == eng::Touch::Phase::Began) eng::engine().captureTouch(node, t.id);
+    else if (t.phase == eng::Touch::Phase::Ended && node->contains(t.start)) action();
+    return false;
+  });
+}
+
 void Scene::switchOff(eng::Node* node) {
   if (node) node->touchable = false;
 }
