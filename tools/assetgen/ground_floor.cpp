@@ -71,9 +71,10 @@ void staircase(Painter& p, double x, double y, double w, double h, const ThingOp
   side.moveTo(x + w, y + h).lineTo(x, y).lineTo(x, y + dy * 1.6).lineTo(x + w - dx * 0.4, y + h).close();
   for (int i = 0; i < steps; ++i) {
     double sx = x + w - (i + 1) * dx, sy = y + h - (i + 1) * dy;
-    p.fill(Path().rect(sx, sy, dx + 1, dy + 1), Paint::linear({0, sy}, {0, sy + dy}, wood.lighter(0.25), wood.darker(0.2)));
-    p.fill(Path().rect(sx, sy, dx + 1, 3), wood.lighter(0.45));
-    p.stroke(Path().moveTo(sx, sy).lineTo(sx, sy + dy), 1, wood.darker(0.5));
+    // Each step seen from the side, down to the floor, so the flight reads solid.
+    p.fill(Path().rect(sx, sy, dx + 1, y + h - sy), Paint::linear({0, sy}, {0, y + h}, wood.darker(0.25), wood.darker(0.6)));
+    p.fill(Path().rect(sx, sy, dx + 1, 5), wood.lighter(0.5));
+    p.stroke(Path().moveTo(sx, sy + 5).lineTo(sx, y + h), 1.5, wood.darker(0.75));
   }
   p.fill(side, wood.darker(0.35));
   // Banister: a rail above the steps and its posts.
@@ -417,7 +418,12 @@ void drawers(Painter& p, double x, double y, double w, double h, const ThingOpti
 // An old iron kitchen range with its chimney hood and a kettle.
 void stove(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col iron = Col::hex("#2e3034");
+  // The flue up to the ceiling, the hood, and the wall tiles behind the hob.
+  p.fill(Path().rect(x + w * 0.42, 0, w * 0.16, y + 2), sheen(x + w * 0.42, 0, x + w * 0.58, 0, iron.lighter(0.2)));
   p.fill(Path().polygon({{x + w * 0.2, y}, {x + w * 0.8, y}, {x + w * 0.95, y + h * 0.3}, {x + w * 0.05, y + h * 0.3}}), iron.lighter(0.15));
+  p.fill(Path().rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.17), Col::hex("#d8d4c8"));
+  for (double tx = x + w * 0.08; tx < x + w * 0.92; tx += w * 0.12)
+    p.stroke(Path().moveTo(tx, y + h * 0.3).lineTo(tx, y + h * 0.47), 0.8, Col::hex("#9a968a"));
   framed(p, Path().rect(x + w * 0.02, y + h * 0.48, w * 0.96, h * 0.52), sheen(x, y + h * 0.48, x + w, y + h, iron), Col::hex("#0e0f10"), 2);
   p.fill(Path().rect(x, y + h * 0.46, w, h * 0.05), iron.lighter(0.3));
   for (double ox : {0.1, 0.55}) {
