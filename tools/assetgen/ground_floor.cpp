@@ -491,7 +491,8 @@ void combination(Painter& p, double x, double y, double w, double h, const Thing
 
 // The piece of the hall's background that lies under the wall cover: the
 // background is drawn again, moved so that the cover's corner is at the
-// origin ("from Graficos/E07VESTIBULOBG.jpg 233 78.5").
+// origin ("from Graficos/E07VESTIBULOBG.jpg 233 78.5"), with the pictures
+// of the screen that lie there drawn in.
 void backgroundCut(DrawContext& c) {
   auto f = words(c.entry.get("from"));
   if (f.size() < 3) return;
@@ -505,6 +506,14 @@ void backgroundCut(DrawContext& c) {
   DrawerMap m;
   addSceneDrawers(m);
   m.at("background")(whole);
+  // What the screen draws over its background there, as the cut's own
+  // region lines say ("region closed-elevator-door elevatordoor").
+  for (const auto& line : c.entry.all("region")) {
+    auto f = words(line);
+    if (f.size() < 2) continue;
+    for (const auto& r : c.regions)
+      if (r.name == f[0]) drawThing(c.p, f[1], r.x, r.y, r.w, r.h, {});
+  }
   c.p.restore();
 }
 
