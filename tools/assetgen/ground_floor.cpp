@@ -436,12 +436,13 @@ void stove(Painter& p, double x, double y, double w, double h, const ThingOption
 }
 
 // A note pinned to the wall: paper and a few lines of handwriting.
-void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Path paper;
   paper.polygon({{x + 2, y + 4}, {x + w - 3, y + 2}, {x + w - 1, y + h - 3}, {x + 3, y + h - 1}});
   p.shadow(paper, Col(0, 0, 0, 0.5f), 2, 1, 2);
   p.fill(paper, Paint(Col::hex("#efe6cf")).withGrain(0.05f, grainTexture(81, 0.3)));
-  for (double ly = y + h * 0.25; ly < y + h * 0.9; ly += h * 0.11)
+  // With "head" the first lines are left free for the words written there.
+  for (double ly = y + h * (o.flag("head") ? 0.45 : 0.25); ly < y + h * 0.9; ly += h * 0.11)
     p.stroke(Path().moveTo(x + w * 0.15, ly).lineTo(x + w * 0.82, ly), 1.1, Col(0.2f, 0.25f, 0.45f, 0.7f));
   p.fill(Path().circle(x + w / 2, y + 5, 3), Col::hex("#c8302a"));
 }
@@ -558,7 +559,7 @@ void backgroundWithWords(DrawContext& c) {
       if (r.name == parts[0]) {
         TextStyle st = hand;
         st.size = fitSize(st, text, r.w - 16, 9);
-        drawTextCentred(c.p, st, r.x + r.w / 2, r.y + r.h * 0.28, text);
+        drawTextCentred(c.p, st, r.x + r.w / 2, r.y + r.h * 0.27, text);
       }
   }
 }
