@@ -7,8 +7,6 @@
 
 namespace act1 {
 
-namespace {
-
 eng::ParticleType fogType() {
   eng::ParticleType fog;
   fog.picture = "Graficos/smoke_whispery_bright.png";
@@ -31,6 +29,8 @@ eng::ParticleType fogType() {
   fog.lifetime = 100000;
   return fog;
 }
+
+namespace {
 
 constexpr double kDirection = 90;      // toward the right
 constexpr double kEmittingMs = 1000;   // a handful of wisps, then none

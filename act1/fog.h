@@ -7,6 +7,10 @@
 
 #include <initializer_list>
 
+namespace eng {
+struct ParticleType;
+}
+
 namespace patterns {
 class Scene;
 }
@@ -23,5 +27,8 @@ struct FogEmitter {
 // each of its exits), makes the emitters in the scene group above what is
 // there, attaches the fog to each, starts them and the automatic update.
 void startFog(patterns::Scene& scene, std::initializer_list<FogEmitter> emitters);
+
+// The particle type "Fog" that `startFog` defines.
+eng::ParticleType fogType();
 
 }  // namespace act1

@@ -103,6 +103,10 @@ class GameState {
   mutable std::set<std::string, std::less<>> reported_;
 };
 
+// The console line that tells a name neither saved nor run-only, followed
+// by the name.
+inline constexpr std::string_view kUnknownFieldLine = "Unknown game-state field ";
+
 // The one game state of the running game.
 GameState& state();
 

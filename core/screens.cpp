@@ -2,11 +2,7 @@
 
 #include <set>
 
-#include "act1/act1.h"
-#include "documents/document_page.h"
 #include "engine/engine.h"
-#include "frontend/frontend.h"
-#include "notebook/notebook.h"
 
 namespace game {
 
@@ -28,16 +24,6 @@ void addScreen(eng::Engine& engine, const std::string& name, Records records, en
 bool isResumableScene(std::string_view name) {
   if (!resumable().count(name)) return false;
   return eng::hasEngine() && eng::engine().scenes().has(std::string(name));
-}
-
-void registerScreens(eng::Engine& engine) {
-  // Front end.
-  frontend::registerFrontend(engine);
-  documents::registerDocuments(engine);
-  // Act 1, the manor.
-  act1::registerAct1(engine);
-  // Notebook.
-  notebook::registerNotebook(engine);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
-// Every screen of the game, registered with the scene manager from one place
-// (a static library would drop screens that register themselves).
+// The screens' registry: which registered screens record themselves. Each
+// content folder registers its own list (core/patterns/screen_list.h);
+// start-up (app/) calls every folder's registration.
 
 #include <string>
 #include <string_view>
@@ -24,8 +25,5 @@ void addScreen(eng::Engine& engine, const std::string& name, Records records, en
 // A screen that is registered now and records itself: the only names besides
 // "EINTRO" that `escena` may bring in from a save line.
 bool isResumableScene(std::string_view name);
-
-// Registers every screen of the game.
-void registerScreens(eng::Engine& engine);
 
 }  // namespace game

@@ -13,6 +13,7 @@ void registerDemoScreen(eng::Engine& engine) {
     group->addRect(480, 320, eng::Color::rgb255(40, 60, 90));
 
     auto* box = group->addImage("Graficos/demo_box.png", 80, 80);
+    box->name = "box";
     box->anchor = {0.5, 0.5};
     box->placeAt(240, 150);
 
@@ -28,6 +29,7 @@ void registerDemoScreen(eng::Engine& engine) {
     });
 
     auto* reload = group->addHotspot(400, 0, 80, 60);
+    reload->name = "reload";
     reload->onTap([] { eng::engine().scenes().change(kScreenName, eng::Transition::Fade); });
     return group;
   });

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "engine/asset_names.h"
+
 namespace eng {
 
 void Assets::addRoot(std::string folder) {
@@ -27,11 +29,6 @@ std::string Assets::resolve(const std::string& file) const {
   return found;
 }
 
-std::string Assets::x2Name(const std::string& file) {
-  auto dot = file.rfind('.');
-  auto slash = file.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "x2";
-  return file.substr(0, dot) + "x2" + file.substr(dot);
-}
+std::string Assets::x2Name(const std::string& file) { return eng::x2Name(file); }
 
 }  // namespace eng

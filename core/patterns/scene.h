@@ -139,7 +139,7 @@ class Scene : public eng::Group {
   const std::string& sceneName() const { return sceneName_; }
 
   // ---- Pictures ----
-  // Step 4: the background by the game's rule, the exceptions and the
+  // The background by the game's rule ("Graficos/" + name + "BG.jpg"), the exceptions and the
   // language variants (`backgroundFile`).
   eng::Image* background();
   // A background of the scene's own choosing.

@@ -120,6 +120,24 @@ void HeadlessApp::tap(double x, double y) {
   frame();
 }
 
+std::optional<Vec2> HeadlessApp::centreOf(const std::string& name) const {
+  // Drawing order: the last one visited lies on top.
+  const Node* top = nullptr;
+  forEachNode(engine_->root(), [&](const Node& n) {
+    if (n.name == name && n.shown()) top = &n;
+  });
+  if (!top) return std::nullopt;
+  Vec2 size = top->size();
+  return top->worldTransform().apply({size.x / 2, size.y / 2});
+}
+
+bool HeadlessApp::tap(const std::string& name) {
+  auto centre = centreOf(name);
+  if (!centre) return false;
+  tap(centre->x, centre->y);
+  return true;
+}
+
 void HeadlessApp::drag(double x1, double y1, double x2, double y2, double ms) {
   touch(Touch::Phase::Began, x1, y1, x1, y1);
   frame();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class HeadlessApp {
   void frame();                  // one frame of 1000/60 ms
   void wait(double ms);          // frame by frame, at least `ms`
   void tap(double x, double y);  // begins, and ends one frame later
+  // The canvas centre of the topmost shown object with that name on the
+  // whole stage (a screen's or the overlay's), if there is one.
+  std::optional<Vec2> centreOf(const std::string& name) const;
+  // Taps that centre; false, touching nothing, when there is no such object.
+  bool tap(const std::string& name);
   void drag(double x1, double y1, double x2, double y2, double ms = 300);
   // Hands one touch phase to the engine; Began starts a new touch id.
   void touch(Touch::Phase phase, double x, double y, double startX, double startY);

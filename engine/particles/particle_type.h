@@ -96,6 +96,7 @@ struct ParticleType {
   bool additive = false;         // drawn with additive blending
 
   double pictureReferenceY() const { return referenceY ? *referenceY : height / 2; }
+  bool operator==(const ParticleType&) const = default;
 };
 
 // A type's emission from one emitter.

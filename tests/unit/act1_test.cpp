@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "act1/act1.h"
 #include "core/game_state.h"
 #include "core/music.h"
 #include "core/shared.h"
@@ -352,10 +353,9 @@ TEST_F(Act1, CabinFogIsTheFogTypeFromOneEmitterStartedOnEntry) {
   EXPECT_TRUE(game::Particles().autoUpdate());
   const eng::ParticleType* type = game::Particles().type("Fog");
   ASSERT_NE(type, nullptr);
-  EXPECT_EQ(type->picture, "Graficos/smoke_whispery_bright.png");
-  EXPECT_DOUBLE_EQ(type->fadeOutDelay, 60000);
-  EXPECT_DOUBLE_EQ(type->lifetime, 100000);
-  EXPECT_EQ(type->shape, eng::EmissionShape::Disc);
+  eng::ParticleType own = act1::fogType();
+  own.name = type->name;  // the package names the type it is given
+  EXPECT_EQ(*type, own);
   wait(1500);
   EXPECT_EQ(particles(), 4u);  // four wisps in the first second, then none
   EXPECT_FALSE(fog->emitting());
@@ -364,15 +364,15 @@ TEST_F(Act1, CabinFogIsTheFogTypeFromOneEmitterStartedOnEntry) {
 TEST_F(Act1, FogIsClearedOnEveryExitAndStartsAfreshOnTheNextVisit) {
   struct Exit {
     const char* scene;
-    double x, y;
+    const char* way;
     const char* to;
     size_t wisps;  // in the scene's first second
   } exits[] = {
-      {"E02CASETA", 392, 112, "E03INTCASETA", 4},  // the cabin door
-      {"E02CASETA", 160, 100, "E05MANSION", 4},    // the drive
-      {"E02CASETA", kBackX, kBackY, "E01PORTONES", 4},
-      {"E05MANSION", 240, 260, "E06PUERTA", 6},    // the way to the door
-      {"E05MANSION", kBackX, kBackY, "E02CASETA", 6},
+      {"E02CASETA", "cabin-door", "E03INTCASETA", 4},
+      {"E02CASETA", "drive", "E05MANSION", 4},
+      {"E02CASETA", "back-arrow", "E01PORTONES", 4},
+      {"E05MANSION", "way-to-door", "E06PUERTA", 6},
+      {"E05MANSION", "back-arrow", "E02CASETA", 6},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(std::string(e.scene) + " to " + e.to);
@@ -383,7 +383,7 @@ TEST_F(Act1, FogIsClearedOnEveryExitAndStartsAfreshOnTheNextVisit) {
     for (eng::Emitter* emitter : game::Particles().emitters())
       if (emitter->parent() == scene()) fog.push_back(emitter->weak_from_this());
     ASSERT_FALSE(fog.empty());
-    tap(e.x, e.y);
+    tap(e.way);
     EXPECT_EQ(shown(), e.to);
     // Whatever the next scene starts, nothing is left of this scene's fog,
     // and the old emitters stay silent while their scene fades out.
@@ -401,16 +401,16 @@ TEST_F(Act1, FogIsClearedOnEveryExitAndStartsAfreshOnTheNextVisit) {
   // Back and forth: each fog starts again with nothing left from before.
   struct Return {
     const char* scene;
-    double inX, inY;
+    const char* way;
     size_t wisps;
-  } returns[] = {{"E02CASETA", 392, 112, 4}, {"E05MANSION", 240, 260, 6}};
+  } returns[] = {{"E02CASETA", "cabin-door", 4}, {"E05MANSION", "way-to-door", 6}};
   for (const auto& r : returns) {
     SCOPED_TRACE(r.scene);
     enter(r.scene);
     wait(1500);
-    tap(r.inX, r.inY);
+    tap(r.way);
     wait(1000);
-    tap(kBackX, kBackY);
+    tap("back-arrow");
     wait(1500);
     EXPECT_EQ(shown(), r.scene);
     EXPECT_EQ(particles(), r.wisps);

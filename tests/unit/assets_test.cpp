@@ -18,7 +18,7 @@
 #include "core/fields.h"
 #include "core/game_state.h"
 #include "core/inventory/items.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -141,6 +141,7 @@ class ScreensLoad : public ::testing::Test {
   static void SetUpTestSuite() {
     loads_ = new std::vector<Load>;
     screens_ = new std::set<std::string>;
+    slips_ = new std::vector<std::string>;
     for (const char* lang : {"es", "en"}) {
       for (const char* state : {"fresh", "done"}) {
         eng::HeadlessOptions o;
@@ -158,7 +159,11 @@ class ScreensLoad : public ::testing::Test {
           if (std::string(state) == "done")
             for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
               game::state().set(game::savedField(pos).name, 1);
+          size_t consoleFrom = app.engine().consoleLines().size();
           add(assetgen::listScreen(app, s, lang), where);
+          const auto& console = app.engine().consoleLines();
+          for (size_t i = consoleFrom; i < console.size(); ++i)
+            if (console[i].rfind(game::kUnknownFieldLine, 0) == 0) slips_->push_back(s + " (" + where + "): " + console[i]);
         }
       }
     }
@@ -166,6 +171,7 @@ class ScreensLoad : public ::testing::Test {
   static void TearDownTestSuite() {
     delete loads_;
     delete screens_;
+    delete slips_;
   }
   static void add(const assetgen::ScreenListing& l, const std::string& where) {
     for (const auto& n : l.nodes)
@@ -174,10 +180,20 @@ class ScreensLoad : public ::testing::Test {
   }
   static std::vector<Load>* loads_;
   static std::set<std::string>* screens_;
+  static std::vector<std::string>* slips_;  // unknown-field console lines, by screen
 };
 
 std::vector<Load>* ScreensLoad::loads_ = nullptr;
 std::set<std::string>* ScreensLoad::screens_ = nullptr;
+std::vector<std::string>* ScreensLoad::slips_ = nullptr;
+
+// Names that come from data (a table's field, a computed visited or held
+// field) are checked only when they are used: building every screen must
+// use none that the game state does not know.
+TEST_F(ScreensLoad, NoScreenUsesAnUnknownField) {
+  ASSERT_FALSE(screens_->empty());
+  for (const auto& slip : *slips_) ADD_FAILURE() << slip;
+}
 
 TEST_F(ScreensLoad, EveryFileTheScreensLoadIsGenerated) {
   ASSERT_TRUE(fs::is_directory(kAssetDir)) << kAssetDir << " is missing: build the 'assets' target";

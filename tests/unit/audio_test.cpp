@@ -395,6 +395,7 @@ TEST_F(AudioTest, AMissingMp3DecoderIsLoggedAtStart) {
 struct MixerDeviceTest : AudioTest {
   std::string savedDriver;
   bool hadDriver = false;
+  MixerDevice* mixer = nullptr;  // owned by `audio`
 
   void useDriver(const char* driver) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio already started in this process";
@@ -409,8 +410,10 @@ struct MixerDeviceTest : AudioTest {
   void useMixer() {
     audio.reset();
     rec = nullptr;
+    auto device = std::make_unique<MixerDevice>();
+    mixer = device.get();
     audio = std::make_unique<Audio>(
-        std::make_unique<MixerDevice>(),
+        std::move(device),
         [this](const std::string& f) { return fs::exists(dir / f) ? (dir / f).string() : std::string(); },
         [this](const std::string& line) { logged.push_back(line); });
   }
@@ -420,6 +423,8 @@ TEST_F(MixerDeviceTest, AWholeTrackOnAMusicChannelAndAStreamTakeTurns) {
   useDriver("dummy");
   if (IsSkipped()) return;
   useMixer();
+  EXPECT_TRUE(mixer->opened());
+  EXPECT_EQ(mixer->silentReason(), "");
   EXPECT_EQ(logs("silent"), 0);
   Sound whole = audio->loadSound("Audio/door.wav", stage);
   Sound stream = audio->loadStream("Audio/blip.wav", stage);
@@ -443,7 +448,9 @@ TEST_F(MixerDeviceTest, WithoutASoundDeviceItPlaysSilentAndGoesOn) {
   useDriver("no-such-driver");
   if (IsSkipped()) return;
   useMixer();
-  EXPECT_EQ(logs("playing silent"), 1);
+  EXPECT_FALSE(mixer->opened());
+  ASSERT_FALSE(mixer->silentReason().empty());
+  EXPECT_EQ(logs(mixer->silentReason()), 1);  // the device's own reason is told once
   Sound door = audio->loadSound("Audio/door.wav", stage);
   EXPECT_EQ(audio->bufferCount(), 1u);
   EXPECT_EQ(audio->play(door, {.channel = 20}), 20);

@@ -17,7 +17,7 @@
 #include "core/game_state.h"
 #include "core/inventory/inventario.h"
 #include "core/screens.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/recording_audio.h"

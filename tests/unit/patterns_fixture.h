@@ -74,6 +74,11 @@ struct PatternsTest : ::testing::Test {
     g.app().tap(x, y);
     g.app().wait(20);
   }
+  // Taps the centre of the topmost shown object with that name ("cabin-door").
+  void tap(const std::string& name) {
+    EXPECT_TRUE(g.app().tap(name)) << "no object named " << name << " is shown on " << shown();
+    g.app().wait(20);
+  }
   void wait(double ms) { g.app().wait(ms); }
 
   // How many times a file was started since the last clearCalls.

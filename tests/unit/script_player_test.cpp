@@ -39,6 +39,8 @@ struct ParseCase {
 TEST(ScriptParser, ReadsEachCommandAndRejectsMalformedLines) {
   const ParseCase cases[] = {
       {"tap 240 150", true, Kind::Tap, {240, 150}},
+      {"tap cabin-door", true, Kind::TapNode, {}, "cabin-door"},
+      {"tap cabin-door 2", false},
       {"  tap -3.5 +2  ", true, Kind::Tap, {-3.5, 2}},
       {"tap 1", false},
       {"tap 1 2 3", false},
@@ -144,6 +146,24 @@ TEST_F(ScriptPlayerTest, PlaysTheDemoScreen) {
                 "expect text Taps: 0\n"),
             script::kExitPassed)
       << err_.str();
+}
+
+TEST_F(ScriptPlayerTest, TapsAnObjectByItsName) {
+  EXPECT_EQ(run("tap box\n"
+                "wait 400\n"
+                "expect text Taps: 1\n"
+                "tap box\n"
+                "expect text Taps: 2\n"),
+            script::kExitPassed)
+      << err_.str();
+  EXPECT_EQ(run("tap nothing-here\n"), script::kExitFailed);
+  EXPECT_NE(err_.str().find("no object named \"nothing-here\" is shown"), std::string::npos) << err_.str();
+  // A hidden object is not there to be tapped.
+  eng::forEachNode(app_.engine().root(), [](const eng::Node& n) {
+    if (n.name == "box") const_cast<eng::Node&>(n).visible = false;
+  });
+  EXPECT_FALSE(app_.centreOf("box"));
+  EXPECT_TRUE(app_.centreOf("reload"));
 }
 
 TEST_F(ScriptPlayerTest, UnparsableLineStopsTheScriptBeforeAnyPlay) {
@@ -254,9 +274,15 @@ TEST_F(ScriptPlayerTest, VolumesWithinATolerance) {
   EXPECT_NE(err_.str().find("channel 3 is silent"), std::string::npos) << err_.str();
 }
 
-TEST_F(ScriptPlayerTest, ShotWritesAPngAtTheContentScale) {
-  fs::path file = fs::path(app_.saveDir()) / "shots" / "demo.png";
-  ASSERT_EQ(run("shot " + file.string() + "\n"), script::kExitPassed) << err_.str();
+TEST_F(ScriptPlayerTest, ShotWritesAPngAtTheContentScaleIntoTheShotsFolderOnly) {
+  EXPECT_EQ(player_.shotDir(), "shots");
+  player_.setShotDir((fs::path(app_.saveDir()) / "shots").string());
+  fs::path file = fs::path(app_.saveDir()) / "shots" / "act" / "demo.png";
+  ASSERT_EQ(run("shot act/demo.png\n"), script::kExitPassed) << err_.str();
+  for (const char* outside : {"shot ../demo.png\n", "shot /tmp/demo.png\n"}) {
+    EXPECT_EQ(run(outside), script::kExitFailed) << outside;
+    EXPECT_NE(err_.str().find("shots folder"), std::string::npos) << err_.str();
+  }
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);

@@ -1,8 +1,10 @@
 // assetgen: writes every picture, sound and music track of the game from the
 // manifest in assets/manifest/ into the build's asset folder.
 //
-//   assetgen --manifest DIR --out DIR [--jobs N] [--force] [--only TEXT]...
+//   assetgen --manifest DIR --out DIR [--regions FILE] [--jobs N] [--force] [--only TEXT]...
 //
+// The backgrounds' regions come from the regions file that manor-regions
+// writes from the screens themselves; assetgen does not link the game.
 // Files whose entry (and the scene regions and generator code behind it) are
 // unchanged since the last run are left alone. Any failure exits with 1 and
 // says which file and why.
@@ -25,11 +27,11 @@
 #include "assetgen/manifest.h"
 #include "assetgen/music.h"
 #include "assetgen/pictures.h"
-#include "assetgen/probe.h"
+#include "assetgen/listing.h"
 #include "assetgen/sounds.h"
 #include "assetgen/stamps.h"
 #include "assetgen/text.h"
-#include "engine/assets.h"
+#include "engine/asset_names.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -41,36 +43,17 @@ struct Options {
   int jobs = 0;
   bool force = false;
   std::vector<std::string> only;
+  std::string regions;         // the screens' listings, from manor-regions
   std::string previewRegions;  // a file of made-up regions, to look at backgrounds before their screens exist
-  // --probe (the child)
-  bool probe = false;
-  std::string state = "fresh", assets;
-  std::vector<std::string> langs, screens;
 };
 
 int usage() {
-  std::cerr << "usage: assetgen --manifest DIR --out DIR [--jobs N] [--force] [--only TEXT]...\n";
+  std::cerr << "usage: assetgen --manifest DIR --out DIR [--regions FILE] [--jobs N] [--force] [--only TEXT]...\n";
   return 2;
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string selfPath() {
-  std::error_code ec;
-  auto p = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : p.string();
-}
-
-// Screens whose pictures take their regions from the screen itself.
-std::vector<std::string> screensToProbe(const Manifest& m) {
-  std::vector<std::string> out;
-  for (const auto& e : m.entries())
-    if (e.type == "picture" && (e.get("kind") == "background" || e.has("region")))
-      for (const auto& s : words(e.get("screen")))
-        if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-  return out;
 }
 
 std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
@@ -108,7 +91,7 @@ bool makePicture(const Output& o, const Manifest& m, const std::vector<Region>& 
   for (double scale : {1.0, 2.0}) {
     std::unique_ptr<Canvas> c;
     if (!drawPicture(*o.entry, m, o.file, o.lang, regions, scale, c, error)) return false;
-    std::string name = scale == 1 ? o.file : eng::Assets::x2Name(o.file);
+    std::string name = scale == 1 ? o.file : eng::x2Name(o.file);
     if (!writeImage(*c, outDir + "/" + name, &error)) return false;
   }
   return true;
@@ -165,7 +148,7 @@ int removeStale(const Manifest& m, const std::string& outDir) {
   std::set<std::string> keep;
   for (const auto& o : m.outputs()) {
     keep.insert(o.file);
-    if (o.entry->type == "picture") keep.insert(eng::Assets::x2Name(o.file));
+    if (o.entry->type == "picture") keep.insert(eng::x2Name(o.file));
   }
   int removed = 0;
   for (const char* dir : {"Graficos", "Audio"}) {
@@ -205,13 +188,15 @@ int generate(const Options& opt) {
   }
 
   std::map<std::string, ScreenListing> listings;
-  std::vector<std::string> screens = screensToProbe(m);
-  if (!screens.empty()) {
-    std::string err;
-    if (!probeScreens(selfPath(), screens, {"es", "en"}, "fresh", opt.out, listings, err)) {
-      std::cerr << "assetgen: " << err << "\n";
+  if (!screensWithRegions(m).empty()) {
+    std::ifstream in(opt.regions, std::ios::binary);
+    if (opt.regions.empty() || !in) {
+      std::cerr << "assetgen: the backgrounds need the screens' regions: --regions FILE, written by manor-regions\n";
       return 1;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    listings = parseListings(text.str());
   }
 
   if (!opt.previewRegions.empty() && !addPreviewRegions(opt.previewRegions, listings)) {
@@ -238,7 +223,7 @@ int generate(const Options& opt) {
     job.name = o.file;
     std::string outDir = opt.out;
     if (o.entry->type == "picture") {
-      files.push_back(eng::Assets::x2Name(o.file));
+      files.push_back(eng::x2Name(o.file));
       std::vector<Region> regions = regionsFor(*o.entry, o.lang, listings);
       key = digest(o.entry->canonical() + "\n" + o.lang + "\n" + palettes + regionsText(regions) + pictureCode);
       job.weight = static_cast<int>(o.entry->size().first * o.entry->size().second / 1000);
@@ -300,15 +285,9 @@ int main(int argc, char** argv) {
     else if (a == "--only") { if (!value(v)) return usage(); opt.only.push_back(v); }
     else if (a == "--force") opt.force = true;
     else if (a == "--preview-regions") { if (!value(opt.previewRegions)) return usage(); }
-    else if (a == "--probe") opt.probe = true;
-    else if (a == "--state") { if (!value(opt.state)) return usage(); }
-    else if (a == "--assets") { if (!value(opt.assets)) return usage(); }
-    else if (a == "--lang") { if (!value(v)) return usage(); opt.langs.push_back(v); }
-    else if (opt.probe && !a.empty() && a[0] != '-') opt.screens.push_back(a);
+    else if (a == "--regions") { if (!value(opt.regions)) return usage(); }
     else return usage();
   }
-  if (opt.probe) return runProbe(opt.screens, opt.langs.empty() ? std::vector<std::string>{"es", "en"} : opt.langs,
-                                 opt.state, opt.assets);
   if (opt.manifest.empty() || opt.out.empty()) return usage();
   return generate(opt);
 }

@@ -13,7 +13,7 @@
 
 #include "core/fields.h"
 #include "core/game_state.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/engine.h"
 #include "engine/particles/emitter.h"
@@ -26,8 +26,8 @@ namespace assetgen {
 
 namespace {
 
-// Lines of the listing carry this mark, so that the game's own console
-// output on the same stream is told apart.
+// The mark of the listing's lines (listing.cpp), which tells them apart
+// from the game's own console output on the same stream.
 const char* kMark = "@@probe";
 
 std::string stripLoad(const std::string& line) {
@@ -175,14 +175,9 @@ int runProbe(const std::vector<std::string>& screens, const std::vector<std::str
       // show before the game's scenes exist.
       demo::registerDemoScreen(e);
     });
-    auto print = [&](const ScreenListing& l) {
-      std::cout << kMark << "\tscreen\t" << l.screen << "\t" << lang << "\t" << (l.registered ? 1 : 0) << "\n";
-      for (const auto& n : l.nodes)
-        std::cout << kMark << "\tnode\t" << n.kind << "\t" << (n.name.empty() ? "-" : n.name) << "\t"
-                  << (n.file.empty() ? "-" : n.file) << "\t" << n.x << "\t" << n.y << "\t" << n.w << "\t" << n.h << "\t"
-                  << (n.shown ? 1 : 0) << "\t" << n.lw << "\t" << n.lh << "\n";
-      for (const auto& s : l.sounds) std::cout << kMark << "\tsound\t" << s << "\n";
-      std::cout << kMark << "\tend" << std::endl;
+    auto print = [](const ScreenListing& l) {
+      printListing(std::cout, l);
+      std::cout.flush();
     };
     print(listStartup(app, lang));
     for (const auto& screen : screens) {
@@ -192,46 +187,6 @@ int runProbe(const std::vector<std::string>& screens, const std::vector<std::str
     }
   }
   return 0;
-}
-
-std::map<std::string, ScreenListing> parseListings(const std::string& text) {
-  std::map<std::string, ScreenListing> out;
-  std::istringstream in(text);
-  ScreenListing* cur = nullptr;
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> f;
-    std::string field;
-    std::istringstream ls(line);
-    while (std::getline(ls, field, '\t')) f.push_back(field);
-    if (f.empty() || f[0] != kMark || f.size() < 2) continue;
-    if (f[1] == "screen" && f.size() >= 5) {
-      ScreenListing& l = out[listingKey(f[2], f[3])];
-      l.screen = f[2];
-      l.lang = f[3];
-      l.registered = f[4] == "1";
-      cur = &l;
-    } else if (f[1] == "node" && cur && f.size() >= 10) {
-      SceneNode n;
-      n.kind = f[2];
-      n.name = f[3] == "-" ? "" : f[3];
-      n.file = f[4] == "-" ? "" : f[4];
-      n.x = std::atof(f[5].c_str());
-      n.y = std::atof(f[6].c_str());
-      n.w = std::atof(f[7].c_str());
-      n.h = std::atof(f[8].c_str());
-      n.shown = f[9] == "1";
-      if (f.size() >= 12) {
-        n.lw = std::atof(f[10].c_str());
-        n.lh = std::atof(f[11].c_str());
-      }
-      cur->nodes.push_back(n);
-    } else if (f[1] == "sound" && cur && f.size() >= 3) {
-      cur->sounds.push_back(f[2]);
-    } else if (f[1] == "end") {
-      cur = nullptr;
-    }
-  }
-  return out;
 }
 
 bool probeScreens(const std::string& self, const std::vector<std::string>& screens,

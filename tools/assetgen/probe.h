@@ -13,32 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/listing.h"
+
 namespace eng {
 class Engine;
 class HeadlessApp;
 }
 
 namespace assetgen {
-
-struct SceneNode {
-  std::string kind;  // "image" or "hotspot"
-  std::string name;  // the node's short name ("" when the screen set none)
-  std::string file;  // pictures only
-  double x = 0, y = 0, w = 0, h = 0;  // canvas bounds
-  bool shown = true;                  // visible along its ancestors (alpha aside)
-  double lw = 0, lh = 0;              // pictures: the logical size the screen draws them at
-};
-
-struct ScreenListing {
-  std::string screen;
-  std::string lang;
-  bool registered = false;
-  std::vector<SceneNode> nodes;
-  std::vector<std::string> sounds;  // every sound asked for, found or not
-};
-
-// Key of a listing in a probe result.
-inline std::string listingKey(const std::string& screen, const std::string& lang) { return screen + "/" + lang; }
 
 // ---- In the child ----
 
@@ -64,8 +46,5 @@ std::vector<std::string> registeredAmong(eng::Engine& engine, const std::vector<
 bool probeScreens(const std::string& self, const std::vector<std::string>& screens,
                   const std::vector<std::string>& langs, const std::string& state, const std::string& assetDir,
                   std::map<std::string, ScreenListing>& out, std::string& error);
-
-// Parses the text the child prints.
-std::map<std::string, ScreenListing> parseListings(const std::string& text);
 
 }  // namespace assetgen

@@ -1,7 +1,7 @@
 // manor-script: starts the game headless, exactly as the app starts, and runs
 // play scripts against it.
 //
-//   manor-script [--save-dir DIR] [--device-language CODE] [--platform NAME] [--scale S] SCRIPT...
+//   manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] SCRIPT...
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "engine/headless/headless_app.h"
 #include "tools/manor-script/script_player.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 int usage(const std::string& problem) {
   std::cerr << "manor-script: " << problem << "\n"
-            << "usage: manor-script [--save-dir DIR] [--device-language CODE] [--platform NAME] [--scale S] "
+            << "usage: manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] "
                "SCRIPT...\n";
   return script::kExitUnparsable;
 }
@@ -34,6 +34,7 @@ bool parseScale(const std::string& text, double& scale) {
 int main(int argc, char** argv) {
   eng::HeadlessOptions options;
   std::vector<std::string> scripts;
+  std::string shots = script::kShotDir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string& into) {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     };
     if (arg == "--save-dir") {
       if (!value(options.saveDir) || options.saveDir.empty()) return usage("--save-dir needs a folder");
+    } else if (arg == "--shots") {
+      if (!value(shots) || shots.empty()) return usage("--shots needs a folder");
     } else if (arg == "--device-language") {
       if (!value(options.deviceLanguage)) return usage("--device-language needs a code");
     } else if (arg == "--platform") {
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
   options.assetRoots = eng::defaultAssetRoots();
   eng::HeadlessApp app(options, manorStart);
   script::ScriptPlayer player(app, std::cout, std::cerr);
+  player.setShotDir(shots);
   for (const auto& s : *parsed) {
     int code = player.play(s);
     if (code != script::kExitPassed) return code;

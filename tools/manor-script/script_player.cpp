@@ -192,8 +192,17 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
   Command cmd;
   if (keyword == "expect") return parseExpect(c);
   if (keyword == "tap") {
-    cmd.kind = Kind::Tap;
-    cmd.numbers = {needNumber(c, "x"), needNumber(c, "y")};
+    // `tap X Y`, or `tap NAME`: a name is never a number.
+    Cursor ahead = c;
+    auto first = ahead.word();
+    if (first && !parseNumber(*first)) {
+      cmd.kind = Kind::TapNode;
+      cmd.name = std::string(*first);
+      c = ahead;
+    } else {
+      cmd.kind = Kind::Tap;
+      cmd.numbers = {needNumber(c, "x"), needNumber(c, "y")};
+    }
   } else if (keyword == "drag") {
     cmd.kind = Kind::Drag;
     cmd.numbers = {needNumber(c, "x1"), needNumber(c, "y1"), needNumber(c, "x2"), needNumber(c, "y2")};
@@ -314,6 +323,9 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
   const auto& n = c.numbers;
   switch (c.kind) {
     case Kind::Tap: app_.tap(n[0], n[1]); return std::nullopt;
+    case Kind::TapNode:
+      if (app_.tap(c.name)) return std::nullopt;
+      return "no object named " + inQuotes(c.name) + " is shown";
     case Kind::Drag: app_.drag(n[0], n[1], n[2], n[3], n[4]); return std::nullopt;
     case Kind::Wait: app_.wait(n[0]); return std::nullopt;
     case Kind::Suspend: app_.suspend(); return std::nullopt;
@@ -451,11 +463,16 @@ std::optional<std::string> ScriptPlayer::expectConsole(const Command& c) {
 }
 
 std::optional<std::string> ScriptPlayer::shot(const Command& c) {
-  fs::path path(c.name);
+  // Every shot goes under the one shots folder, never beside the sources.
+  fs::path name(c.name);
+  for (const auto& part : name)
+    if (part == "..") return "a shot's name may not climb out of the shots folder: " + inQuotes(c.name);
+  if (name.is_absolute()) return "a shot's name is relative to the shots folder: " + inQuotes(c.name);
+  fs::path path = fs::path(shotDir_) / name;
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::create_directories(path.parent_path(), ec);
   std::string error;
-  if (app_.shot(c.name, &error)) return std::nullopt;
+  if (app_.shot(path.string(), &error)) return std::nullopt;
   return "the shot could not be written: " + error;
 }
 

@@ -24,9 +24,12 @@ inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUnparsable = 2;
 
+// The folder, in the working directory, that every shot goes to.
+inline constexpr const char* kShotDir = "shots";
+
 struct Command {
   enum class Kind {
-    Tap, Drag, Wait, Suspend, Resume, Exit, Relaunch,
+    Tap, TapNode, Drag, Wait, Suspend, Resume, Exit, Relaunch,
     ExpectScreen, ExpectField, ExpectVisible, ExpectHidden, ExpectText,
     ExpectChannel, ExpectSilent, ExpectVolume, ExpectMaster,
     ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log, Write,
@@ -61,6 +64,10 @@ class ScriptPlayer {
  public:
   ScriptPlayer(eng::HeadlessApp& app, std::ostream& out, std::ostream& err);
 
+  // Where `shot` writes: the folder "shots" of the working directory, or this one.
+  void setShotDir(std::string dir) { shotDir_ = std::move(dir); }
+  const std::string& shotDir() const { return shotDir_; }
+
   // Carries out one command; when it is an expect that fails (or a shot that
   // cannot be written), returns what was found instead.
   std::optional<std::string> execute(const Command& command);
@@ -84,6 +91,7 @@ class ScriptPlayer {
   std::ostream& out_;
   std::ostream& err_;
   std::map<std::string, std::string> logged_;  // field values at the previous `log`
+  std::string shotDir_ = kShotDir;
 };
 
 // Reads and parses script files; prints the problem and returns nothing when

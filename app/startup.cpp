@@ -1,15 +1,15 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/screens.h"
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/inventory/inventario.h"
 #include "core/inventory/items.h"
 #include "core/save_file.h"
-#include "core/screens.h"
 #include "core/shared.h"
 #include "engine/engine.h"
 #include "engine/field_probe.h"
@@ -53,7 +53,7 @@ void manorStart(eng::Engine& engine) {
   // 2. The particle package's handle is the engine's own (`Particles()`).
 
   // 3. The scene manager with every screen, and the text font.
-  registerScreens(engine);
+  app::registerScreens(engine);
   registerGameFonts();
   fuente = kTextFace;
 
@@ -75,7 +75,7 @@ void manorStart(eng::Engine& engine) {
 
   // 7. The game state: the save line, or a new game.
   state().onUnknownField = [](const std::string& name) {
-    if (eng::hasEngine()) eng::engine().log("Unknown game-state field " + name);
+    if (eng::hasEngine()) eng::engine().log(std::string(game::kUnknownFieldLine) + name);
   };
   cargarestado();
   offerFieldsToTools();

@@ -1,0 +1,20 @@
+#include "app/screens.h"
+
+#include "act1/act1.h"
+#include "documents/document_page.h"
+#include "frontend/frontend.h"
+#include "notebook/notebook.h"
+
+namespace app {
+
+void registerScreens(eng::Engine& engine) {
+  // Front end.
+  frontend::registerFrontend(engine);
+  documents::registerDocuments(engine);
+  // Act 1, the manor.
+  act1::registerAct1(engine);
+  // Notebook.
+  notebook::registerNotebook(engine);
+}
+
+}  // namespace app
