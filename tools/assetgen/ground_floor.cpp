@@ -435,16 +435,18 @@ void stove(Painter& p, double x, double y, double w, double h, const ThingOption
   p.stroke(Path().arcTo(x + w * 0.32, y + h * 0.36, w * 0.09, h * 0.06, 180, 360), 2, Col::hex("#4a4e54"));
 }
 
-// A note pinned to the wall: paper and a few lines of handwriting.
+// A note pinned to the wall: paper and a few lines of handwriting; a
+// "blank" note leaves its paper free for words and is pinned at a corner.
 void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Path paper;
   paper.polygon({{x + 2, y + 4}, {x + w - 3, y + 2}, {x + w - 1, y + h - 3}, {x + 3, y + h - 1}});
   p.shadow(paper, Col(0, 0, 0, 0.5f), 2, 1, 2);
   p.fill(paper, Paint(Col::hex("#efe6cf")).withGrain(0.05f, grainTexture(81, 0.3)));
-  // With "head" the first lines are left free for the words written there.
-  for (double ly = y + h * (o.flag("head") ? 0.45 : 0.25); ly < y + h * 0.9; ly += h * 0.11)
-    p.stroke(Path().moveTo(x + w * 0.15, ly).lineTo(x + w * 0.82, ly), 1.1, Col(0.2f, 0.25f, 0.45f, 0.7f));
-  p.fill(Path().circle(x + w / 2, y + 5, 3), Col::hex("#c8302a"));
+  bool blank = o.flag("blank");
+  if (!blank)
+    for (double ly = y + h * 0.25; ly < y + h * 0.9; ly += h * 0.11)
+      p.stroke(Path().moveTo(x + w * 0.15, ly).lineTo(x + w * 0.82, ly), 1.1, Col(0.2f, 0.25f, 0.45f, 0.7f));
+  p.fill(Path().circle(blank ? x + w - 8 : x + w / 2, y + 5, 3), Col::hex("#c8302a"));
 }
 
 // The kitchen table's corner with the green bottle lying on it, held by
@@ -543,32 +545,10 @@ void dial(DrawContext& c) {
   }
 }
 
-// A background (drawn by the shared background drawer) with words written
-// on some of its regions in the picture's language:
-// "label NAME | Spanish words | English words".
-void backgroundWithWords(DrawContext& c) {
-  DrawerMap m;
-  addSceneDrawers(m);
-  m.at("background")(c);
-  TextStyle hand{Face::SerifBoldItalic, 13, Col::hex("#2a2a5a"), Align::Center, 1};
-  for (const auto& l : c.entry.all("label")) {
-    auto parts = splitFields(l);
-    if (parts.size() < 3) continue;
-    const std::string& text = c.lang == "en" ? parts[2] : parts[1];
-    for (const auto& r : c.regions)
-      if (r.name == parts[0]) {
-        TextStyle st = hand;
-        st.size = fitSize(st, text, r.w - 16, 9);
-        drawTextCentred(c.p, st, r.x + r.w / 2, r.y + r.h * 0.27, text);
-      }
-  }
-}
-
 void groundFloor(DrawContext& c) {
   std::string style = c.entry.get("style");
   if (style == "cut") backgroundCut(c);
   else if (style == "dial") dial(c);
-  else if (style == "words") backgroundWithWords(c);
 }
 
 }  // namespace
