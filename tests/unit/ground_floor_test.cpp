@@ -352,8 +352,7 @@ TEST_F(GroundFloor, AWrongNumberGivesNoDialToneAndAFreshEntryAfterTheReload) {
 TEST_F(GroundFloor, TheNumberOpensTheLatchOnlyWithTheLineAlive) {
   enter("E12TELEFONO");
   g.audio().clearCalls();
-  dial("71629374");
-  double ninth = touch(244.5, 220.5);
+  dial("716293740");
   EXPECT_EQ(plays("Audio/sdial.wav"), 9);
   wait(4000);
   EXPECT_FALSE(game::flag("cabierto"));  // dead: nothing shows, sounds or reloads
@@ -361,7 +360,6 @@ TEST_F(GroundFloor, TheNumberOpensTheLatchOnlyWithTheLineAlive) {
   EXPECT_EQ(plays("Audio/unlock.wav"), 0);
   dial("1");
   EXPECT_EQ(plays("Audio/sdial.wav"), 9);  // and the dial takes no more digits
-  (void)ninth;
 
   loaded("sactivado", "1");
   enter("E12TELEFONO");
