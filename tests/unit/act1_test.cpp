@@ -13,7 +13,7 @@
 #include "core/music.h"
 #include "core/shared.h"
 #include "engine/particles/particles.h"
-#include "tests/unit/patterns_fixture.h"
+#include "tests/unit/act1_fixture.h"
 
 using namespace patterns_testing;
 using patterns::Banner;
@@ -26,14 +26,11 @@ constexpr double kLionKeyX = 316, kLionKeyY = 229;
 constexpr double kBoxX = 174, kBoxY = 122;
 constexpr double kDoorX = 239, kDoorY = 180;
 
-struct Act1 : PatternsTest {
+struct Act1 : Act1Scenes {
   void SetUp() override {
-    PatternsTest::SetUp();
-    // The scenes' own sounds that the shared test set lacks.
-    for (const char* wav : {"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"})
-      game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
+    Act1Scenes::SetUp();
+    sounds({"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"});
   }
-
   size_t particles() { return game::Particles().liveParticles(); }
 };
 

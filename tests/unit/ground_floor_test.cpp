@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "tests/unit/patterns_fixture.h"
+#include "tests/unit/act1_fixture.h"
 
 using namespace patterns_testing;
 
@@ -16,13 +16,11 @@ namespace {
 
 constexpr double kBackX = 59, kBackY = 229;
 
-struct GroundFloor : PatternsTest {
+struct GroundFloor : Act1Scenes {
   void SetUp() override {
-    PatternsTest::SetUp();
-    for (const char* wav : {"Audio/pasos.wav", "Audio/cemb.wav", "Audio/ccaballero.wav", "Audio/ubip.wav",
-                            "Audio/libror.wav", "Audio/sdial.wav", "Audio/unlock.wav", "Audio/corcho.wav",
-                            "Audio/cerrada.wav", "Audio/spuerta.wav"})
-      game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
+    Act1Scenes::SetUp();
+    sounds({"Audio/pasos.wav", "Audio/cemb.wav", "Audio/ccaballero.wav", "Audio/ubip.wav", "Audio/libror.wav",
+            "Audio/sdial.wav", "Audio/unlock.wav", "Audio/corcho.wav", "Audio/cerrada.wav", "Audio/spuerta.wav"});
   }
   bool has(const std::string& node) { return find(node) != nullptr; }
   bool showing(const std::string& node) {

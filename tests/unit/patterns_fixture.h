@@ -89,41 +89,6 @@ struct PatternsTest : ::testing::Test {
     }));
   }
 
-  patterns::Banner& banner(const std::string& name) {
-    for (const auto& b : scene()->banners())
-      if (b->spec().name == name) return *b;
-    ADD_FAILURE() << "no banner " << name << " in " << shown();
-    return *scene()->banners().front();
-  }
-  // The alpha a banner shows: its sub-group's, or its band's.
-  double up(const std::string& name) {
-    patterns::Banner& b = banner(name);
-    return b.wholeGroup() ? b.wholeGroup()->alpha : b.bandRect()->alpha;
-  }
-  double alpha(const std::string& name) {
-    eng::Node* node = find(name);
-    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return node ? node->alpha : -1;
-  }
-  bool visible(const std::string& name) {
-    eng::Node* node = find(name);
-    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return node && node->visible;
-  }
-  // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
-  double now() { return g.engine().now(); }
-  // A touch, returning the clock at its end.
-  double touch(double x, double y) {
-    g.app().tap(x, y);
-    return now();
-  }
-  // Runs the clock on to `ms` after `start`.
-  void at(double start, double ms) {
-    double left = start + ms - now();
-    if (left > 0) wait(left);
-  }
-
   void hold(const char* stem) { game::set(game::heldField(stem), 1); }
   // Selects a held item as the player would: the tray opened, its icon touched.
   void select(const char* stem) {

@@ -246,14 +246,11 @@ TEST_F(ScriptPlayerTest, FilesInTheDocumentsFolder) {
   EXPECT_NE(err_.str().find("holds \"a  b\""), std::string::npos) << err_.str();
   EXPECT_EQ(run("expect nofile save.txt\n"), script::kExitFailed);
   EXPECT_EQ(run("expect file other.txt x\n"), script::kExitFailed);
-}
-
-TEST_F(ScriptPlayerTest, WriteMakesAFileOfTheDocumentsFolderOnly) {
-  EXPECT_EQ(run("write save.txt EINTRO, en\nexpect file save.txt EINTRO, en\nwrite save.txt x\nexpect file save.txt x\n"),
-            script::kExitPassed)
-      << err_.str();
-  EXPECT_EQ(run("write ../escape.txt x\n"), script::kExitFailed);
-  EXPECT_FALSE(fs::exists(fs::path(app_.saveDir()).parent_path() / "escape.txt"));
+  // A script writes a file (a save line to start from), byte for byte.
+  EXPECT_EQ(run("write start.txt E24, en,  x\nexpect file start.txt E24, en,  x\n"), script::kExitPassed) << err_.str();
+  EXPECT_EQ(run("write start.txt\nexpect file start.txt\n"), script::kExitPassed) << err_.str();
+  EXPECT_EQ(run("write ../elsewhere.txt x\n"), script::kExitUnparsable);
+  EXPECT_FALSE(fs::exists(fs::path(app_.saveDir()).parent_path() / "elsewhere.txt"));
 }
 
 TEST_F(ScriptPlayerTest, ConsoleLinesSinceTheLatestStart) {
