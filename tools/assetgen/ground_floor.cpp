@@ -391,7 +391,7 @@ void gardenView(Painter& p, double x, double y, double w, double h, const ThingO
 
 // The frame round the garden door: its posts, lintel and threshold, open
 // in the middle where the door (or the doorway) shows.
-void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+void gardenDoorFrame(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 117, 148, true);
   double hx = o.num("holex", 28), hy = o.num("holey", 10), hw = o.num("holew", 68), hh = o.num("holeh", 131);
   Col wood = Col::hex("#6a4a30");
@@ -437,7 +437,7 @@ void stove(Painter& p, double x, double y, double w, double h, const ThingOption
 
 // A note pinned to the wall: paper and a few lines of handwriting; a
 // "blank" note leaves its paper free for words and is pinned at a corner.
-void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+void wallNote(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Path paper;
   paper.polygon({{x + 2, y + 4}, {x + w - 3, y + 2}, {x + w - 1, y + h - 3}, {x + 3, y + h - 1}});
   p.shadow(paper, Col(0, 0, 0, 0.5f), 2, 1, 2);
@@ -575,10 +575,10 @@ void addGroundFloorThings(std::map<std::string, ThingDrawer>& m) {
   m["fingerstop"] = fingerStop;
   m["compartment"] = compartment;
   m["gardenview"] = gardenView;
-  m["doorframe"] = doorFrame;
+  m["gardendoorframe"] = gardenDoorFrame;
   m["drawers"] = drawers;
   m["stove"] = stove;
-  m["pinnednote"] = pinnedNote;
+  m["wallnote"] = wallNote;
   m["tablebottle"] = tableBottle;
   m["combination"] = combination;
 }
