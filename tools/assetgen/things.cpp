@@ -924,6 +924,7 @@ namespace {
 std::map<std::string, ThingFn> withFloors(std::map<std::string, ThingFn> m) {
   addUpperFloorThings(m);
   addGroundFloorThings(m);
+  addRoofAtticThings(m);
   return m;
 }
 
