@@ -5,7 +5,11 @@
 // attic's pose lock and of the roof projector). A scene file of the act
 // includes this header only.
 
+#include "act1/clock_hands.h"
+#include "act1/flames.h"
 #include "act1/fog.h"
+#include "act1/passage.h"
+#include "act1/portrait_puzzle.h"
 #include "act1/pose_lock.h"
 #include "act1/projector_run.h"
 #include "core/patterns/patterns.h"
@@ -41,7 +45,15 @@
   X(E30AZOTEA, Scene, "the roof room, with an old film projector")                                      \
   X(E34CUARTOS, Scene, "the attic rooms above the study")                                               \
   X(E35OSPREL, Scene, "the attic's painting close up: a figure and a lock of bolts")                    \
-  X(E36MAPA, Scene, "the treasure map found behind the painting")
+  X(E36MAPA, Scene, "the treasure map found behind the painting")                                       \
+  X(E14CHIMENEA, Scene, "the drawing room's fireplace, its portrait plate and bookshelf")               \
+  X(E15RETRATERAS, Scene, "the five portraits above the fireplace, close up")                           \
+  X(E16LIBRERO, Scene, "the secret passage behind the bookshelf, its two panels")                       \
+  X(E17COMPUTADORA, Scene, "the old computer behind the passage's panels")                              \
+  X(E18COMEDOR, Scene, "the dining room: table, tapestry, figure and clock")                            \
+  X(E19FIGURA, Scene, "the dining room's figure with a heart-shaped hollow")                            \
+  X(E20RELOJ, Scene, "the grandfather clock's face, close up")                                          \
+  X(E21CAJAFA, Scene, "the strongbox behind the tapestry, its keypad")
 
 namespace eng {
 class Engine;

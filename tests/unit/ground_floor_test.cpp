@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kBackX = 59, kBackY = 229;
 
-struct GroundFloor : Act1Scenes {
+struct HallAndKitchen : Act1Scenes {
   void SetUp() override {
     Act1Scenes::SetUp();
     sounds({"Audio/pasos.wav", "Audio/cemb.wav", "Audio/ccaballero.wav", "Audio/ubip.wav", "Audio/libror.wav",
@@ -42,7 +42,7 @@ struct GroundFloor : Act1Scenes {
 
 // ---------------------------------------------------------------- the hall
 
-TEST_F(GroundFloor, HallDrawsEveryCombinationOfItsFieldsAndPlaysEachSlideOnce) {
+TEST_F(HallAndKitchen, HallDrawsEveryCombinationOfItsFieldsAndPlaysEachSlideOnce) {
   const char* fields[] = {"eabierto", "ecolocados", "emblema1", "emblema2", "animarp", "elevadora", "animare"};
   for (int bits = 0; bits < 128; ++bits) {
     auto on = [bits](int i) { return (bits >> i & 1) != 0; };
@@ -72,7 +72,7 @@ TEST_F(GroundFloor, HallDrawsEveryCombinationOfItsFieldsAndPlaysEachSlideOnce) {
   }
 }
 
-TEST_F(GroundFloor, TheFrameSlidesUnderTheWallWhileTheCardReaderTakesTouches) {
+TEST_F(HallAndKitchen, TheFrameSlidesUnderTheWallWhileTheCardReaderTakesTouches) {
   loaded("ecolocados", "1");
   loaded("animarp", "1");
   loaded("elevadora", "1");
@@ -103,7 +103,7 @@ TEST_F(GroundFloor, TheFrameSlidesUnderTheWallWhileTheCardReaderTakesTouches) {
   EXPECT_DOUBLE_EQ(find("industrial-lift")->y, 181);
 }
 
-TEST_F(GroundFloor, HallWaysAndTheStairsOverTheFrame) {
+TEST_F(HallAndKitchen, HallWaysAndTheStairsOverTheFrame) {
   elsewhere("E24HABITACIONES");
   enter("E07VESTIBULO");
   g.audio().clearCalls();
@@ -145,7 +145,7 @@ TEST_F(GroundFloor, HallWaysAndTheStairsOverTheFrame) {
 
 // ---------------------------------------------------------------- the emblem frame
 
-TEST_F(GroundFloor, EmblemsFitOnlyTheirOwnSlotsAndTheLastOneCompletesTheFrame) {
+TEST_F(HallAndKitchen, EmblemsFitOnlyTheirOwnSlotsAndTheLastOneCompletesTheFrame) {
   enter("E08EMBLEMAS");
   EXPECT_TRUE(game::flag("membm"));
   select("emb1");
@@ -201,7 +201,7 @@ TEST_F(GroundFloor, EmblemsFitOnlyTheirOwnSlotsAndTheLastOneCompletesTheFrame) {
   EXPECT_DOUBLE_EQ(up("second-emblem-words"), 0.7);
 }
 
-TEST_F(GroundFloor, AnEmptySlotTouchedWhileAnEmblemsWordsAreUpReplacesThemWithTheHint) {
+TEST_F(HallAndKitchen, AnEmptySlotTouchedWhileAnEmblemsWordsAreUpReplacesThemWithTheHint) {
   loaded("membm", "1");
   loaded("emblema1", "1");
   enter("E08EMBLEMAS");
@@ -216,7 +216,7 @@ TEST_F(GroundFloor, AnEmptySlotTouchedWhileAnEmblemsWordsAreUpReplacesThemWithTh
 
 // ---------------------------------------------------------------- the card reader
 
-TEST_F(GroundFloor, TheKeycardOpensTheElevatorAndAnythingElseIsRefusedEveryTime) {
+TEST_F(HallAndKitchen, TheKeycardOpensTheElevatorAndAnythingElseIsRefusedEveryTime) {
   enter("E09PANEL");
   g.audio().clearCalls();
   tap(250, 90);
@@ -244,7 +244,7 @@ TEST_F(GroundFloor, TheKeycardOpensTheElevatorAndAnythingElseIsRefusedEveryTime)
 
 // ---------------------------------------------------------------- the drawing room
 
-TEST_F(GroundFloor, TheOpenPaintingGivesTheChipAnywhereOnItOnce) {
+TEST_F(HallAndKitchen, TheOpenPaintingGivesTheChipAnywhereOnItOnce) {
   enter("E10SALA");
   EXPECT_FALSE(showing("open-painting"));
   tap(309, 60);
@@ -273,7 +273,7 @@ TEST_F(GroundFloor, TheOpenPaintingGivesTheChipAnywhereOnItOnce) {
   EXPECT_DOUBLE_EQ(up("chip-found"), 0);
 }
 
-TEST_F(GroundFloor, TheStatuetteOpensTheCompartmentAndTheBookCanBeTakenOnceItShows) {
+TEST_F(HallAndKitchen, TheStatuetteOpensTheCompartmentAndTheBookCanBeTakenOnceItShows) {
   enter("E11ESCRIBA");
   tap(240, 100);
   wait(300);
@@ -303,7 +303,7 @@ TEST_F(GroundFloor, TheStatuetteOpensTheCompartmentAndTheBookCanBeTakenOnceItSho
   EXPECT_FALSE(visible("red-book"));
 }
 
-TEST_F(GroundFloor, TheDeskLeftBeforeTheBookWasTakenShowsItAtOnce) {
+TEST_F(HallAndKitchen, TheDeskLeftBeforeTheBookWasTakenShowsItAtOnce) {
   enter("E11ESCRIBA");
   select("caballero");
   tap(240, 100);
@@ -323,7 +323,7 @@ TEST_F(GroundFloor, TheDeskLeftBeforeTheBookWasTakenShowsItAtOnce) {
 
 // ---------------------------------------------------------------- the telephone
 
-TEST_F(GroundFloor, AWrongNumberGivesNoDialToneAndAFreshEntryAfterTheReload) {
+TEST_F(HallAndKitchen, AWrongNumberGivesNoDialToneAndAFreshEntryAfterTheReload) {
   enter("E12TELEFONO");
   g.audio().clearCalls();
   dial("12345678");
@@ -347,7 +347,7 @@ TEST_F(GroundFloor, AWrongNumberGivesNoDialToneAndAFreshEntryAfterTheReload) {
   EXPECT_TRUE(game::flag("cabierto"));
 }
 
-TEST_F(GroundFloor, TheNumberOpensTheLatchOnlyWithTheLineAlive) {
+TEST_F(HallAndKitchen, TheNumberOpensTheLatchOnlyWithTheLineAlive) {
   enter("E12TELEFONO");
   g.audio().clearCalls();
   dial("716293740");
@@ -382,7 +382,7 @@ TEST_F(GroundFloor, TheNumberOpensTheLatchOnlyWithTheLineAlive) {
   for (const auto& c : g.audio().calls()) EXPECT_NE(c.rfind("play 5 ", 0), 0u) << c;
 }
 
-TEST_F(GroundFloor, TheDialTurnsAndEachDigitCountsHoweverTheFingerMoves) {
+TEST_F(HallAndKitchen, TheDialTurnsAndEachDigitCountsHoweverTheFingerMoves) {
   enter("E12TELEFONO");
   g.audio().clearCalls();
   tap(244.5, 220.5);  // the first digit, a 0: on effect channel 5
@@ -411,7 +411,7 @@ TEST_F(GroundFloor, TheDialTurnsAndEachDigitCountsHoweverTheFingerMoves) {
   EXPECT_DOUBLE_EQ(up("no-dial-tone"), 0.7);
 }
 
-TEST_F(GroundFloor, EightDigitsAndTheBackArrowLoseTheEntry) {
+TEST_F(HallAndKitchen, EightDigitsAndTheBackArrowLoseTheEntry) {
   loaded("sactivado", "1");
   enter("E12TELEFONO");
   dial("71629374");
@@ -430,7 +430,7 @@ TEST_F(GroundFloor, EightDigitsAndTheBackArrowLoseTheEntry) {
 
 // ---------------------------------------------------------------- the bowl
 
-TEST_F(GroundFloor, TheBowlsKeyInEnglishHasAOneLineBannerAndTheNoteOpensAgain) {
+TEST_F(HallAndKitchen, TheBowlsKeyInEnglishHasAOneLineBannerAndTheNoteOpensAgain) {
   game::setText("idioma", "en");
   enter("E13TAZON");
   EXPECT_EQ(find(patterns::kBackgroundNode)->kind(), eng::Node::Kind::Image);
@@ -456,7 +456,7 @@ TEST_F(GroundFloor, TheBowlsKeyInEnglishHasAOneLineBannerAndTheNoteOpensAgain) {
 
 // ---------------------------------------------------------------- the kitchen
 
-TEST_F(GroundFloor, TheSilverKeyOpensTheGardenDoorWhichShowsTheActCardOnce) {
+TEST_F(HallAndKitchen, TheSilverKeyOpensTheGardenDoorWhichShowsTheActCardOnce) {
   enter("E22COCINA");
   g.audio().clearCalls();
   tap(232, 110);
@@ -494,7 +494,7 @@ TEST_F(GroundFloor, TheSilverKeyOpensTheGardenDoorWhichShowsTheActCardOnce) {
 
 // ---------------------------------------------------------------- the bottle
 
-TEST_F(GroundFloor, TheCorkscrewUncorksTheBottleTheMessageIsPhotographedAndNoted) {
+TEST_F(HallAndKitchen, TheCorkscrewUncorksTheBottleTheMessageIsPhotographedAndNoted) {
   enter("E23BOTELLA");
   g.audio().clearCalls();
   tap(240, 120);
@@ -532,7 +532,7 @@ TEST_F(GroundFloor, TheCorkscrewUncorksTheBottleTheMessageIsPhotographedAndNoted
   EXPECT_EQ(plays("Audio/foto.wav"), 0);
 }
 
-TEST_F(GroundFloor, TheBottleLeftBeforeItsMessageShowedTakesThePhotoOnTheNextVisit) {
+TEST_F(HallAndKitchen, TheBottleLeftBeforeItsMessageShowedTakesThePhotoOnTheNextVisit) {
   enter("E23BOTELLA");
   select("scorchos");
   tap(240, 120);

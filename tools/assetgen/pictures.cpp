@@ -20,6 +20,8 @@ const DrawerMap& drawers() {
     addSceneDrawers(d);
     addUpperFloorDrawers(d);
     addGroundFloorDrawers(d);
+    addNotebookDrawers(d);
+    addHallKitchenDrawers(d);
     return d;
   }();
   return m;

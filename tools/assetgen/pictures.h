@@ -82,6 +82,8 @@ void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addUpperFloorDrawers(DrawerMap& m);
-void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp
+void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
+void addNotebookDrawers(DrawerMap& m);
+void addHallKitchenDrawers(DrawerMap& m);  // hall_kitchen.cpp
 
 }  // namespace assetgen
