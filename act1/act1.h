@@ -23,6 +23,15 @@
   X(E04DIARIO, Scene, "the guard's diary, open on six dated entries")                                   \
   X(E05MANSION, Scene, "the drive through the fog toward the house")                                    \
   X(E06PUERTA, Scene, "the manor's front door")                                                         \
+  X(E07VESTIBULO, Scene, "the entrance hall: the emblem frame, the stairs, the elevator")               \
+  X(E08EMBLEMAS, Scene, "the emblem frame close up, three slots over an inscription")                   \
+  X(E09PANEL, Scene, "the card reader that calls the elevator")                                         \
+  X(E10SALA, Scene, "the drawing room: the desk, the telephone, the bowl, the painting")                \
+  X(E11ESCRIBA, Scene, "the knights' writing desk close up")                                            \
+  X(E12TELEFONO, Scene, "the rotary telephone close up")                                                \
+  X(E13TAZON, Scene, "the bowl with the clover key and the butler's note")                              \
+  X(E22COCINA, Scene, "the kitchen with its garden door")                                               \
+  X(E23BOTELLA, Scene, "the bottle fixed to the kitchen table, a message inside")                       \
   X(E24HABITACIONES, Scene, "the upper landing: the steel door, two bedroom doors, stairs up and down") \
   X(E25HABITACIOND, Scene, "the right-hand bedroom with the locked wardrobe")                           \
   X(E26HABITACIONI, Scene, "the left-hand bedroom: the bed, the team photo, the discs")                 \

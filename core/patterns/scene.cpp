@@ -149,6 +149,16 @@ void Scene::onTapClaiming(eng::Node* node, std::function<void()> action) {
   if (node) node->onTapClaim(std::move(action));
 }
 
+void Scene::onPress(eng::Node* node, std::function<void()> action) {
+  if (!node) return;
+  node->onTouch([node, action = std::move(action)](const eng::Touch& t) {
+    // The rest of the touch comes here alone, wherever it goes.
+    if (t.phase == eng::Touch::Phase::Began) eng::engine().captureTouch(node, t.id);
+    else if (t.phase == eng::Touch::Phase::Ended && node->contains(t.start)) action();
+    return false;
+  });
+}
+
 void Scene::switchOff(eng::Node* node) {
   if (node) node->touchable = false;
 }
@@ -169,6 +179,12 @@ bool Scene::live() const {
 void Scene::change(const std::string& target, eng::Transition transition, Tray tray, bool click,
                    eng::Sound clickSound) {
   if (!live()) return;
+  // A way into a screen not built yet is refused with a console line, and
+  // the player stays here with every other way still open.
+  if (!eng::engine().scenes().has(target)) {
+    eng::engine().scenes().change(target, transition);
+    return;
+  }
   exitCleanUp();
   if (click) eng::engine().audio().play(clickSound ? clickSound : game::SBoton);
   if (tray == Tray::Closes) closeTray();

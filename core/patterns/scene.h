@@ -156,6 +156,10 @@ class Scene : public eng::Group {
   static void onTap(eng::Node* node, std::function<void()> action);
   // The exception: the action stops the touch there (the portraits).
   static void onTapClaiming(eng::Node* node, std::function<void()> action);
+  // A press: the action runs when a touch that began on the object ends,
+  // wherever it ends (a tap, or a drag off it in any direction); a touch
+  // that began elsewhere does nothing here. Claims nothing.
+  static void onPress(eng::Node* node, std::function<void()> action);
   // A hotspot that plays the paper sound ("Audio/papel.wav", loaded with the
   // scene) and opens a document page over the scene; `escena` and the tray
   // stay as they were.

@@ -330,6 +330,7 @@ TEST_F(Act1, DoorFoundOpenAfterALoadLeadsInWithTheMusicChangeOnEveryPassage) {
     EXPECT_EQ(g.audio().file(22), "Audio/mansion.mp3");
     EXPECT_FALSE(g.audio().isPlaying(21));
     EXPECT_EQ(game::text("pista"), "Audio/mansion.mp3");
+    wait(500);  // the cross-fade into the hall
   }
 }
 

@@ -180,6 +180,50 @@ TEST_F(SceneFrame, AnExitRunsItsStepAndSoundThenLeavesAndASecondChangeIsRefused)
   EXPECT_FALSE(g.inv().isOpen());
 }
 
+TEST_F(SceneFrame, AWayIntoAScreenNotBuiltYetLogsAndLeavesEveryOtherWayOpen) {
+  screen("EAQUI", [&](Scene* s) {
+    s->exit("nowhere", {0, 0, 100, 100}, "ENOEXISTE");
+    s->exit("there", {200, 0, 100, 100}, "EALLA");
+  });
+  elsewhere("EALLA");
+  enter("EAQUI");
+  tap(50, 50);
+  EXPECT_TRUE(g.consoleHas("unknown screen ENOEXISTE"));
+  EXPECT_EQ(shown(), "EAQUI");
+  ASSERT_TRUE(scene()->live());
+  tap(250, 50);
+  EXPECT_EQ(shown(), "EALLA");
+}
+
+TEST_F(SceneFrame, APressActsWhereverATouchThatBeganOnItEnds) {
+  int pressed = 0, other = 0;
+  screen("EDIAL", [&](Scene* s) {
+    Scene::onPress(s->hotspot("hole", {100, 100, 40, 40}), [&pressed] { ++pressed; });
+    s->hotspot("other", {300, 100, 40, 40}, [&other] { ++other; });
+  });
+  enter("EDIAL");
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;
+    int pressed;
+  } cases[] = {
+      {"a tap", 120, 120, 120, 120, 1},
+      {"a short drag", 120, 120, 130, 125, 1},
+      {"a drag far past it, onto another spot", 110, 110, 320, 120, 1},
+      {"a drag backwards, off the canvas", 130, 130, -20, 340, 1},
+      {"a drag that began elsewhere and ends on it", 200, 200, 120, 120, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pressed = 0;
+    other = 0;
+    g.app().drag(c.x1, c.y1, c.x2, c.y2, 100);
+    wait(20);
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_EQ(other, 0);  // the press keeps the rest of its touch
+  }
+}
+
 TEST_F(SceneFrame, APictureTakesItsLookFromAFlagAlsoWhenTheFlagHoldsText) {
   screen("ECAJA", [](Scene* s) {
     s->picture("closed", "Graficos/x.png", {0, 0, 10, 10}, patterns::hiddenWhen("cajaabierta"));

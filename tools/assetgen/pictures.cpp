@@ -21,6 +21,7 @@ const DrawerMap& drawers() {
     addUpperFloorDrawers(d);
     addGroundFloorDrawers(d);
     addNotebookDrawers(d);
+    addHallKitchenDrawers(d);
     return d;
   }();
   return m;

@@ -84,5 +84,6 @@ void addSceneDrawers(DrawerMap& m);
 void addUpperFloorDrawers(DrawerMap& m);
 void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
 void addNotebookDrawers(DrawerMap& m);
+void addHallKitchenDrawers(DrawerMap& m);  // hall_kitchen.cpp
 
 }  // namespace assetgen

@@ -921,8 +921,9 @@ namespace {
 
 std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer> m) {
   addUpperFloorThings(m);
-  addRoofAtticThings(m);
   addGroundFloorThings(m);
+  addHallKitchenThings(m);
+  addRoofAtticThings(m);
   addComplexThings(m);
   return m;
 }
