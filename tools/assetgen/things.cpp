@@ -918,7 +918,8 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 namespace {
 
 const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = {
+  static const std::map<std::string, ThingFn> m = [] {
+    std::map<std::string, ThingFn> t = {
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -950,7 +951,10 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-  };
+    };
+    addGardensThings(t);
+    return t;
+  }();
   return m;
 }
 
