@@ -18,6 +18,7 @@ const DrawerMap& drawers() {
     addScreenDrawers(d);
     addSpriteDrawers(d);
     addSceneDrawers(d);
+    addGardensDrawers(d);
     return d;
   }();
   return m;

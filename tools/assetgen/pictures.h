@@ -81,5 +81,6 @@ void addDocumentDrawers(DrawerMap& m);
 void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
+void addGardensDrawers(DrawerMap& m);  // gardens.cpp
 
 }  // namespace assetgen

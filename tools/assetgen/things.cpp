@@ -922,7 +922,8 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 namespace {
 
 const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = {
+  static const std::map<std::string, ThingFn> m = [] {
+    std::map<std::string, ThingFn> t = {
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -954,7 +955,10 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-  };
+    };
+    addGardensThings(t);
+    return t;
+  }();
   return m;
 }
 

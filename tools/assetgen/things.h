@@ -5,6 +5,7 @@
 // the labelled regions of the backgrounds all come from this one library,
 // so a key looks like the same key everywhere.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ThingOptions {
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
 std::vector<std::string> thingNames();
+
+// The gardens' things (gardens.cpp), added to the library.
+void addGardensThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
 
 // Maps a natural design box of nw x nh onto (x, y, w, h): uniform scale,
 // centred (or stretched when `stretch`). Restores the painter when it goes.

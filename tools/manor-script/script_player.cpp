@@ -224,6 +224,11 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
     return cmd;
   } else if (keyword == "log") {
     cmd.kind = Kind::Log;
+  } else if (keyword == "write") {
+    cmd.kind = Kind::Write;
+    cmd.name = needWord(c, "file name");
+    cmd.text = c.restOfLine();
+    return cmd;
   } else {
     throw Unparsable{"unknown command " + inQuotes(std::string(keyword))};
   }
@@ -350,6 +355,7 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
     case Kind::ExpectConsole: return expectConsole(c);
     case Kind::Shot: return shot(c);
     case Kind::Log: log(); return std::nullopt;
+    case Kind::Write: return writeFile(c);
   }
   return std::nullopt;
 }
@@ -412,6 +418,17 @@ std::optional<std::string> ScriptPlayer::expectChannel(const Command& c) {
   if (playing == c.name) return std::nullopt;
   if (playing.empty()) return "channel " + std::to_string(c.channel) + " is silent";
   return "channel " + std::to_string(c.channel) + " plays " + playing;
+}
+
+// Writes a file of the documents folder (a save line to start from, read at
+// the next `relaunch`), exactly as given: no line end is added.
+std::optional<std::string> ScriptPlayer::writeFile(const Command& c) {
+  if (c.name.find('/') != std::string::npos || c.name == "." || c.name == "..")
+    return "cannot write " + inQuotes(c.name) + ": only files of the documents folder";
+  std::ofstream out(fs::path(app_.saveDir()) / c.name, std::ios::binary | std::ios::trunc);
+  out << c.text;
+  if (!out) return "cannot write " + c.name;
+  return std::nullopt;
 }
 
 std::optional<std::string> ScriptPlayer::expectFile(const Command& c, bool wantFile) {

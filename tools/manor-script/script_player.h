@@ -32,7 +32,7 @@ struct Command {
     Tap, TapNode, Drag, Wait, Suspend, Resume, Exit, Relaunch,
     ExpectScreen, ExpectField, ExpectVisible, ExpectHidden, ExpectText,
     ExpectChannel, ExpectSilent, ExpectVolume, ExpectMaster,
-    ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log,
+    ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log, Write,
   };
   Kind kind = Kind::Log;
   std::vector<double> numbers;  // coordinates, milliseconds, a volume
@@ -82,6 +82,7 @@ class ScriptPlayer {
   std::optional<std::string> expectText(const Command& c);
   std::optional<std::string> expectChannel(const Command& c);
   std::optional<std::string> expectFile(const Command& c, bool wantFile);
+  std::optional<std::string> writeFile(const Command& c);
   std::optional<std::string> expectConsole(const Command& c);
   std::optional<std::string> shot(const Command& c);
   void log();
