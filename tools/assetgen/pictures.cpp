@@ -19,6 +19,7 @@ const DrawerMap& drawers() {
     addSpriteDrawers(d);
     addSceneDrawers(d);
     addGardensDrawers(d);
+    addCellarDrawers(d);
     return d;
   }();
   return m;

@@ -82,5 +82,6 @@ void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addGardensDrawers(DrawerMap& m);  // gardens.cpp
+void addCellarDrawers(DrawerMap& m);   // cellar.cpp
 
 }  // namespace assetgen

@@ -957,6 +957,7 @@ const std::map<std::string, ThingFn>& things() {
       {"gauge", gauge},
     };
     addGardensThings(t);
+    addCellarThings(t);
     return t;
   }();
   return m;
