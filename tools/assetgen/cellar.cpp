@@ -123,7 +123,7 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
     case 6: {  // the key
       ThingOptions o = ThingOptions::parse("style=big");
       o.kv["colour"] = "#3a2010";
-      drawThing(p, "key", cx - r * 1.1, cy - r * 0.55, r * 2.2, r * 1.1, o);
+      drawThing(p, "key", cx - r * 1.3, cy - r * 0.75, r * 2.6, r * 1.5, o);
       break;
     }
     case 7:
@@ -201,6 +201,22 @@ void sheet(Painter& p, double x, double y, double w, double h, const ThingOption
   p.fill(s, Paint(Col::hex("#f2ecdc")).withGrain(0.05f, grainTexture(57, 0.3)));
   for (double ly = y + 7; ly < y + h - 5; ly += 4) p.stroke(Path().moveTo(x + 8, ly).lineTo(x + w * 0.6, ly), 0.9, Col(0.15f, 0.15f, 0.2f, 0.7f));
   p.stroke(Path().rect(x + w * 0.66, y + 6, w * 0.26, h - 13), 1, Col(0.15f, 0.15f, 0.2f, 0.7f));
+}
+
+// A shovel standing on its blade against the wall, filling its picture:
+// a long wooden shaft with a D-grip and a steel blade at the foot.
+void standingShovel(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+  double cx = x + w / 2;
+  Col wood = Col::hex("#9a6a3a"), steel = Col::hex("#a9b0b8");
+  p.fill(Path().ellipse(cx, y + h - 3, w * 0.45, 3), Col(0, 0, 0, 0.35f));
+  p.fill(Path().rect(cx - 4, y + 22, 8, h * 0.62), Paint::linear({cx - 4, 0}, {cx + 4, 0}, wood.lighter(0.2), wood.darker(0.35)));
+  p.stroke(Path().roundRect(cx - 14, y + 2, 28, 24, 6), 5, wood.darker(0.2));
+  Path blade;
+  double top = y + h * 0.64;
+  blade.moveTo(cx - w * 0.38, top).lineTo(cx + w * 0.38, top).lineTo(cx + w * 0.36, y + h * 0.88).quadTo(cx, y + h, cx - w * 0.36, y + h * 0.88).close();
+  p.fill(blade, Paint::linear({cx - w * 0.4, 0}, {cx + w * 0.4, 0}, {{0, steel.darker(0.35)}, {0.4f, steel.lighter(0.3)}, {1, steel.darker(0.4)}}));
+  p.stroke(blade, 1.5, steel.darker(0.6));
+  p.fill(Path().rect(cx - 7, top - 10, 14, 12), steel.darker(0.2));
 }
 
 // ---------------------------------------------------------------- the cellar
@@ -314,7 +330,7 @@ void barrelLid(DrawContext& c) {
 // ends, set into the wall. `open` shows the dark passage where it stood.
 void wineShelf(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   p.fill(Path().rect(x, y, w, h), kOak.darker(0.35));
-  double cell = std::min(w, h) / 5;
+  double cell = o.num("cell", 21);  // the same cells in every part of the shelf
   for (double yy = y + 4; yy + cell <= y + h; yy += cell)
     for (double xx = x + 4; xx + cell <= x + w; xx += cell) {
       p.fill(Path().rect(xx, yy, cell - 2, cell - 2), Col::hex("#140c06"));
@@ -399,6 +415,7 @@ void addCellarThings(std::map<std::string, std::function<void(Painter&, double, 
   m["storehouseopen"] = storehouseOpen;
   m["workbench"] = workbench;
   m["sheet"] = sheet;
+  m["standingshovel"] = standingShovel;
   m["cellarfront"] = cellarFront;
   m["cellarvault"] = cellarVault;
   m["walllamp"] = wallLamp;
