@@ -94,6 +94,12 @@ void GameState::setDefaultsExceptHeld() {
     if (!isHeldField(i + 1)) saved_[i] = defaultOf(fields[i]);
 }
 
+void GameState::setProgressDefaults() {
+  auto fields = savedFields();
+  for (int i = 0; i < kSavedFieldCount; ++i)
+    if (fields[i].kind == FieldKind::Flag) saved_[i] = defaultOf(fields[i]);
+}
+
 std::string GameState::joinFields(int count) const {
   std::string line;
   line.reserve(static_cast<size_t>(count) * 4);

@@ -31,8 +31,10 @@ namespace game {
 
 // The separator of the save line: a comma and one blank.
 inline constexpr std::string_view kSaveSeparator = ", ";
-// A valid save line is about 1 KB; anything much larger is not one.
-inline constexpr size_t kMaxSaveLineBytes = 4096;
+// A valid save line is about 1 KB. A longer one may still carry 239 good
+// pieces followed by others, which are ignored; only a file this large can
+// be nothing but garbage.
+inline constexpr size_t kMaxSaveLineBytes = 1 << 20;
 
 using SceneCheck = std::function<bool(std::string_view name)>;
 
@@ -71,6 +73,10 @@ class GameState {
   void setNewGameDefaults();
   // The reset's step: every saved field but the 36 held ones.
   void setDefaultsExceptHeld();
+  // A new game's progress: every flag (story, held, visited, clue-photo
+  // fields and puzzler) to its default; escena, idioma, pista and the
+  // volumes stay.
+  void setProgressDefaults();
   // Forgets the run-only values (a fresh run), and which slips were told.
   void clearRunOnly() {
     runOnly_.clear();

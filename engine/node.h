@@ -137,7 +137,8 @@ class TextMetrics {
 };
 
 // One line placed by its centre, or (wrapWidth > 0) a box of lines wrapped to
-// that width, left-aligned, whose size is wrapWidth by lines times line height.
+// that width, left-aligned (or each centred in the box, `centredLines`), whose
+// size is wrapWidth by lines times line height.
 class Text : public Node {
  public:
   Text(std::string text, Font font, Color color, double wrapWidth = 0);
@@ -147,6 +148,7 @@ class Text : public Node {
   const Font& font() const { return font_; }
   void setFont(Font font);
   Color color;
+  bool centredLines = false;  // wrapped lines centred in the box rather than left-aligned
   double wrapWidth() const { return wrapWidth_; }
 
   Vec2 size() const override;

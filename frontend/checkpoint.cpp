@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/save_file.h"
 #include "engine/engine.h"
 #include "engine/services/services.h"
 
@@ -10,6 +11,8 @@ namespace frontend {
 
 bool writeCheckpoint() {
   auto& engine = eng::engine();
+  // Where nothing can be saved, the checkpoint is not written either.
+  if (!game::savingPossible()) return false;
   std::string error;
   if (eng::atomicReplace(engine.services().documentsDir() + kCheckpointFileName, game::state().checkpointLine(),
                          &error))

@@ -2,6 +2,7 @@
 // and the three outside links. Its logo drops in and its buttons slide in
 // from the right on every visit.
 
+#include "core/reset.h"
 #include "frontend/frontend.h"
 #include "frontend/links.h"
 
@@ -82,6 +83,7 @@ void E00MENU(Scene& s) {
     pressFeedback(fresh);
     std::string scene = game::text("escena");
     if (scene == "EINTRO") {
+      game::startNewGame();
       s.go("EINTRO", Transition::CrossFade, Tray::AsItWas);
       return;
     }

@@ -32,7 +32,8 @@ void engineLog(const std::string& line) {
 Links parseLinks(std::string_view text, void (*log)(const std::string&)) {
   Links out;
   auto skip = [&](std::string_view line, const char* why) {
-    if (log) log(std::string(kLinksFileName) + ": " + why + ": " + std::string(line));
+    // The line is quoted escaped and cut short: the file may hold anything.
+    if (log) log(std::string(kLinksFileName) + ": " + why + ": " + eng::consoleQuote(line));
   };
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -64,8 +65,9 @@ Links parseLinks(std::string_view text, void (*log)(const std::string&)) {
 }
 
 void loadLinks() {
-  std::string path = eng::engine().services().documentsDir() + kLinksFileName;
-  std::optional<std::string> text = eng::readTextFile(path, kMaxLinksBytes);
+  std::string folder = eng::engine().services().documentsDir();
+  std::optional<std::string> text;
+  if (!folder.empty()) text = eng::readTextFile(folder + kLinksFileName, kMaxLinksBytes);
   current() = text ? parseLinks(*text, engineLog) : Links{};
 }
 
@@ -73,7 +75,7 @@ const Links& links() { return current(); }
 
 bool openOutsideLink(const std::string& url) {
   if (!eng::isWebLink(url)) {
-    engineLog("Not an http or https address, not opened: " + url);
+    engineLog("Not an http or https address, not opened: " + eng::consoleQuote(url));
     return false;
   }
   return eng::engine().services().openLink(url);

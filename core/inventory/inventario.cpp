@@ -1,5 +1,6 @@
 #include "core/inventory/inventario.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -236,9 +237,19 @@ void Inventario::leaveTo(const std::string& screen, eng::Transition transition) 
 
 void Inventario::fade(eng::Node* node, double alpha) { engine_->tween(node, {.alpha = alpha}, {.time = kFadeMs}); }
 
+void Inventario::fitBackground(ItemView& v) {
+  // The background is 115x16, but labels at 18 points run up to half as wide
+  // again and are taller: the strip grows to hold the one it is shown with.
+  constexpr double kPadding = 14;
+  eng::Vec2 words = v.label->size();
+  v.background->xScale = std::max(1.0, (words.x + kPadding) / 115);
+  v.background->yScale = std::max(1.0, (words.y + 2) / 16);
+}
+
 void Inventario::select(int i) {
   auto& v = views_[i];
   free_ = false;
+  fitBackground(v);
   fade(v.normal, 0);
   fade(v.highlighted, 1);
   fade(v.label, 1);

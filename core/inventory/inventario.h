@@ -96,6 +96,8 @@ class Inventario : public eng::Group {
   void playTraySound();
   void leaveTo(const std::string& screen, eng::Transition transition);
   void fade(eng::Node* node, double alpha);
+  // Widens (and heightens) a label's background to hold its words.
+  static void fitBackground(ItemView& v);
   // What mostrari and esconderi switch together.
   std::array<eng::Node*, 5> switchable() const;
 

@@ -127,6 +127,8 @@ Balloon::Balloon(Scene& scene, const BalloonSpec& spec) : spec_(spec) {
   caption_ = scene.add<eng::Text>(game::tableText(spec.captionKey), eng::Font{game::kLabelFace, spec.captionSize},
                                   eng::Color{1, 1, 1, 1}, 100);
   caption_->name = kBalloonCaptionNode;
+  // Each line centred in the balloon keeps the words off its border.
+  caption_->centredLines = true;
   caption_->placeAt(spec.captionCentre.x, spec.captionCentre.y);
   caption_->alpha = 0;
 }

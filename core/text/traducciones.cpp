@@ -23,8 +23,8 @@ constexpr Traduccion kTable[] = {
     {"area", "Todavía no he estado en esa zona.", "I have not been to that area yet."},
 
     // ---- Balloons and notes of the scenes ----
-    {"items", "Aquí están tus cosas", "Your items are here"},
-    {"pintar", "¡Foto guardada en la libreta!", "Photo saved in the notebook!"},
+    {"items", "Aquí tus cosas", "Items go here"},
+    {"pintar", "¡Foto en la libreta!", "Photo kept in your notebook!"},
     {"mapa", "He guardado el mensaje en la libreta. Parece la combinación de algún candado de los jardines.",
      "I saved the message in my notebook. It looks like the combination of a padlock in the gardens."},
 

@@ -12,7 +12,8 @@ HeadlessServices::HeadlessServices(std::string documentsDir, std::string languag
       language_(std::move(language)),
       platform_(std::move(platform)),
       recordLink_(std::move(recordLink)) {
-  if (documents_.empty() || documents_.back() != '/') documents_ += '/';
+  // "" stays "": a device that gives no folder for saves.
+  if (!documents_.empty() && documents_.back() != '/') documents_ += '/';
   // SDL knows the platform it was built for without being initialised.
   if (platform_.empty()) platform_ = SDL_GetPlatform();
 }

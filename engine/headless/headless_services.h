@@ -12,7 +12,7 @@ namespace eng {
 
 class HeadlessServices final : public Services {
  public:
-  // `documentsDir` gets a trailing '/' if it lacks one. `platform` "" means
+  // `documentsDir` gets a trailing '/' if it lacks one; "" is no folder at all. `platform` "" means
   // the real platform's name. `recordLink` receives every link accepted.
   HeadlessServices(std::string documentsDir, std::string language, std::string platform,
                    std::function<void(const std::string&)> recordLink);

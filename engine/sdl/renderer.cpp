@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/particles/emitter.h"
+#include "engine/picture_header.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/painter.h"
 
@@ -221,7 +222,7 @@ struct Renderer::Impl {
     if (x2) {
       std::string name = Assets::x2Name(file);
       std::string path = assets.resolve(name);
-      if (!path.empty()) {
+      if (!path.empty() && decodable(name, path)) {
         if (texture(path).tex) return path;
         report(name, "unreadable picture " + name + ": " + IMG_GetError());
       }
@@ -231,11 +232,21 @@ struct Renderer::Impl {
       report(file, "missing picture " + file);
       return "";
     }
+    if (!decodable(file, path)) return "";
     if (!texture(path).tex) {
       report(file, "unreadable picture " + file + ": " + IMG_GetError());
       return "";
     }
     return path;
+  }
+
+  // A picture is decoded only once its header shows a size the game can
+  // use; otherwise its place gets the placeholder and the console one line.
+  bool decodable(const std::string& file, const std::string& path) {
+    std::string why = pictureRefusal(path);
+    if (why.empty()) return true;
+    report(file, "refused picture " + file + ": " + why);
+    return false;
   }
 
   void report(const std::string& file, const std::string& line) {
@@ -388,11 +399,14 @@ struct Renderer::Impl {
     double a = alpha * text.color.a;
     Color opaque{text.color.r, text.color.g, text.color.b, 1};
     if (text.wrapWidth() > 0) {
-      // Left-aligned lines, one line height apart.
+      // Left-aligned (or centred) lines, one line height apart.
+      double boxW = text.wrapWidth();
+      bool centred = text.centredLines;
       for (size_t i = 0; i < lines.size(); ++i) {
         double top = static_cast<double>(i) * lineH;
-        drawLine(text.font(), lines[i], t, opaque, a,
-                 [&](double, double h) { return Affine::translate(0, top + (lineH - h) / 2); });
+        drawLine(text.font(), lines[i], t, opaque, a, [&](double w, double h) {
+          return Affine::translate(centred ? (boxW - w) / 2 : 0, top + (lineH - h) / 2);
+        });
       }
       return;
     }

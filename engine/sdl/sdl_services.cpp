@@ -13,15 +13,16 @@ constexpr const char* kApplication = "manor";
 
 std::string SdlServices::documentsDir() {
   if (!documents_.empty()) return documents_;
+  // Asked once: without a per-user folder (no home to put it in) there is
+  // none for the whole run, and the game plays on without saving. The
+  // current folder is never used instead: it may be anything, a source tree.
+  if (asked_) return documents_;
+  asked_ = true;
   if (char* path = SDL_GetPrefPath(kOrganisation, kApplication)) {
     documents_ = path;
     SDL_free(path);
-  } else {
-    // Without a per-user folder the game still runs, saving beside where it started.
-    SDL_Log("No folder for the save files (%s); using the current folder", SDL_GetError());
-    documents_ = "./";
+    if (!documents_.empty() && documents_.back() != '/') documents_ += '/';
   }
-  if (documents_.back() != '/') documents_ += '/';
   return documents_;
 }
 

@@ -19,6 +19,7 @@ class SdlServices : public Services {
 
  private:
   std::string documents_;
+  bool asked_ = false;
 };
 
 }  // namespace eng

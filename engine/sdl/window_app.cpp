@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/screen_fit.h"
+#include "engine/window_size.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer_device.h"
@@ -21,8 +22,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kDefaultWidth = 960;  // window points: the canvas at twice its size
-constexpr int kDefaultHeight = 640;
 constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
 constexpr Uint32 kSoftwareFrameMs = 16;  // pacing when the renderer has no vsync
 constexpr int kMinimisedWaitMs = 50;
@@ -112,17 +111,21 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
 // Our own handlers only raise a flag the loop reads; SDL's are kept out so
 // the two never race over who turns the signal into an exit.
 struct StopSignals {
-  struct sigaction oldInt {}, oldTerm {};
+  // A hang-up (the terminal that started the game closed) ends the game as
+  // a termination does: saved first.
+  struct sigaction oldInt {}, oldTerm {}, oldHup {};
   StopSignals() {
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, &oldInt);
     sigaction(SIGTERM, &sa, &oldTerm);
+    sigaction(SIGHUP, &sa, &oldHup);
   }
   ~StopSignals() {
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGHUP, &oldHup, nullptr);
   }
 };
 
@@ -153,6 +156,20 @@ void handleWindowEvent(App& app, const SDL_WindowEvent& w, bool& minimised) {
   }
 }
 
+// The largest whole multiple of the canvas that fits the usable area of the
+// display the window is on, centred there.
+void placeWindow(SDL_Window* window) {
+  int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0) return;
+  WindowFrame frame;
+  // Not every window manager tells the frame before the window is shown; then none is assumed.
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  ScreenArea place = openingWindow({usable.x, usable.y, usable.w, usable.h}, frame);
+  SDL_SetWindowSize(window, place.width, place.height);
+  SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 }  // namespace
 
 int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv) {
@@ -177,13 +194,18 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
   }
   StopSignals signals;
 
-  SDL_Window* window = SDL_CreateWindow("Manor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Opened hidden at the canvas's size, so that its frame can be measured
+  // before it is given its size and place.
+  SDL_Window* window = SDL_CreateWindow("Manor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     SDL_Log("Cannot open the window: %s", SDL_GetError());
     SDL_Quit();
     return 1;
   }
+  placeWindow(window);
+  SDL_ShowWindow(window);
   SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 2), static_cast<int>(kCanvasHeight / 2));
   bool vsync = false;
   SDL_Renderer* sdlRenderer = createRenderer(window, vsync);

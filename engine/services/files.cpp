@@ -2,13 +2,17 @@
 // locale names that every backend shares.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/services/services.h"
 
@@ -72,7 +76,10 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 }  // namespace
 
 std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a named pipe or a device in the file's place
+  // would otherwise block until someone writes to it. Anything but a regular
+  // file is then refused; reads of a regular file never wait anyway.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes) {
@@ -110,10 +117,21 @@ bool atomicReplace(const std::string& path, const std::string& content, std::str
 
   // A hidden, uniquely named neighbour: same folder, so the rename cannot
   // cross file systems and is atomic.
-  std::string temp = (folder == "/" ? "" : folder) + "/." + name + ".tmp-XXXXXX";
+  std::string temp = (folder == "/" ? "" : folder) + "/" + temporaryPrefix(name) + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    setError(error, reason("cannot create a temporary file beside", path, errno));
+    int err = errno;
+    // A folder that may not be written can still hold a file that may: then
+    // the file is rewritten where it is, the only way left to save.
+    if (err == EACCES || err == EPERM || err == EROFS) {
+      std::string inPlaceError;
+      if (writeInPlace(path, content, &inPlaceError)) return true;
+      if (!inPlaceError.empty()) {
+        setError(error, inPlaceError);
+        return false;
+      }
+    }
+    setError(error, reason("cannot create a temporary file beside", path, err));
     return false;
   }
   auto fail = [&](const std::string& what, int err) {
@@ -156,6 +174,68 @@ bool atomicReplace(const std::string& path, const std::string& content, std::str
     return false;
   }
   return true;
+}
+
+std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
+
+bool writeInPlace(const std::string& path, const std::string& content, std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;  // not there, or not writable: nothing was touched
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    setError(error, "not a regular file: " + path);
+    return false;
+  }
+  int err = ::ftruncate(fd, 0) == 0 ? writeAll(fd, content) : errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  int closeErr = closeChecked(fd);
+  if (err == 0) err = closeErr;
+  if (err != 0) {
+    setError(error, reason("cannot write in place", path, err));
+    return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  int removed = 0;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string file = entry->d_name;
+    for (const auto& name : names) {
+      std::string prefix = temporaryPrefix(name);
+      // Exactly the six characters mkstemp puts after the prefix.
+      if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+      struct stat st {};
+      std::string path = base + file;
+      if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+std::string consoleQuote(std::string_view text, size_t maxBytes) {
+  std::string out;
+  size_t shown = std::min(text.size(), maxBytes);
+  for (size_t i = 0; i < shown; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c < 0x20 || c >= 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (shown < text.size()) out += "...";
+  return out;
 }
 
 bool isWebLink(const std::string& url) {

@@ -5,13 +5,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 
 class Services {
  public:
   virtual ~Services() = default;
-  // The folder for the save files, ending in '/'.
+  // The folder for the save files, ending in '/'; "" when the system gives
+  // none (then nothing is saved).
   virtual std::string documentsDir() = 0;
   // The language part of the first preferred locale ("es" for "es_ES.UTF-8"), or "".
   virtual std::string deviceLanguage() = 0;
@@ -23,14 +26,35 @@ class Services {
   virtual void hideStatusBar() {}
 };
 
-// Reads a whole file of at most `maxBytes`; nothing when missing, unreadable or larger.
+// Reads a whole file of at most `maxBytes`; nothing when missing, unreadable,
+// larger, or not a regular file (a named pipe is refused without waiting).
 std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes);
 
 // Replaces `path` with `content` atomically: a temporary file in the same
 // folder, every write and the close checked, fsync, rename over the target,
 // fsync of the folder. On any failure the old file stays whole and false is
-// returned (with the reason in `error` when given).
+// returned (with the reason in `error` when given). When the folder may not
+// be written but the file may, the file is rewritten in place instead.
 bool atomicReplace(const std::string& path, const std::string& content, std::string* error = nullptr);
+
+// Rewrites an existing, writable regular file with `content`, truncating it
+// first. False (with `error` left alone) when it cannot be opened for
+// writing; false with a reason when it is no regular file or a write fails.
+bool writeInPlace(const std::string& path, const std::string& content, std::string* error = nullptr);
+
+// The start of the names atomicReplace gives its temporary files for `name`
+// (six random characters follow).
+std::string temporaryPrefix(const std::string& name);
+
+// Removes the temporary files that saves of `names` left in `folder` when
+// they were cut off (a kill mid-save). Returns how many went.
+int removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
+
+// `text` fit for one console line: every byte that is not printable ASCII
+// written as \xNN (a backslash as \\), and anything past `maxBytes` cut off
+// with "...", so a file quoted in a message can neither drive the terminal
+// nor flood it.
+std::string consoleQuote(std::string_view text, size_t maxBytes = 80);
 
 // Whether `url` is an http or https address fit to hand to a browser.
 bool isWebLink(const std::string& url);

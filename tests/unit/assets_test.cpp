@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/canvas.h"
 #include "assetgen/manifest.h"
+#include "assetgen/pictures.h"
 #include "assetgen/probe.h"
 #include "core/fields.h"
 #include "core/game_state.h"
@@ -141,6 +143,7 @@ class ScreensLoad : public ::testing::Test {
   static void SetUpTestSuite() {
     loads_ = new std::vector<Load>;
     screens_ = new std::set<std::string>;
+    listings_ = new std::vector<assetgen::ScreenListing>;
     slips_ = new std::vector<std::string>;
     for (const char* lang : {"es", "en"}) {
       for (const char* state : {"fresh", "done"}) {
@@ -160,7 +163,8 @@ class ScreensLoad : public ::testing::Test {
             for (int pos = game::kFirstStoryField; pos <= game::kLastStoryField; ++pos)
               game::state().set(game::savedField(pos).name, 1);
           size_t consoleFrom = app.engine().consoleLines().size();
-          add(assetgen::listScreen(app, s, lang), where);
+          listings_->push_back(assetgen::listScreen(app, s, lang));
+          add(listings_->back(), where);
           const auto& console = app.engine().consoleLines();
           for (size_t i = consoleFrom; i < console.size(); ++i)
             if (console[i].rfind(game::kUnknownFieldLine, 0) == 0) slips_->push_back(s + " (" + where + "): " + console[i]);
@@ -171,6 +175,7 @@ class ScreensLoad : public ::testing::Test {
   static void TearDownTestSuite() {
     delete loads_;
     delete screens_;
+    delete listings_;
     delete slips_;
   }
   static void add(const assetgen::ScreenListing& l, const std::string& where) {
@@ -180,11 +185,13 @@ class ScreensLoad : public ::testing::Test {
   }
   static std::vector<Load>* loads_;
   static std::set<std::string>* screens_;
+  static std::vector<assetgen::ScreenListing>* listings_;  // every screen, in each language and state
   static std::vector<std::string>* slips_;  // unknown-field console lines, by screen
 };
 
 std::vector<Load>* ScreensLoad::loads_ = nullptr;
 std::set<std::string>* ScreensLoad::screens_ = nullptr;
+std::vector<assetgen::ScreenListing>* ScreensLoad::listings_ = nullptr;
 std::vector<std::string>* ScreensLoad::slips_ = nullptr;
 
 // Names that come from data (a table's field, a computed visited or held
@@ -249,6 +256,94 @@ TEST_F(ScreensLoad, FutureEntriesAreForScreensStillToCome) {
     if (o.entry->section == Section::Future && loaded.count(o.file))
       ADD_FAILURE() << o.file << " (" << o.entry->source << ":" << o.entry->line
                     << ") is loaded by a registered screen: move it to the manifest's current section";
+}
+
+// ---------------------------------------------------------------- what invites a touch
+
+struct Rect {
+  double x0, y0, x1, y1;
+  double area() const { return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0); }
+};
+
+Rect onCanvas(const assetgen::SceneNode& n) {
+  return {std::max(n.x, 0.0), std::max(n.y, 0.0), std::min(n.x + n.w, 480.0), std::min(n.y + n.h, 320.0)};
+}
+
+double overlap(const Rect& a, const Rect& b) {
+  return Rect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}.area();
+}
+
+// The region names a background's manifest entry draws.
+std::set<std::string> regionNames(const Entry& e) {
+  std::set<std::string> names;
+  for (const auto& r : e.all("region")) {
+    auto f = assetgen::words(r);
+    if (!f.empty()) names.insert(f[0]);
+  }
+  return names;
+}
+
+// The share of a rectangle's pixels that a drawing covers.
+double coveredShare(const assetgen::Canvas& c, const Rect& r) {
+  int covered = 0, all = 0;
+  for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
+    for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) {
+      ++all;
+      if (c.px(x, y)[3] > 0.15f) ++covered;
+    }
+  return all ? static_cast<double>(covered) / all : 0;
+}
+
+// A player finds a spot to touch only where something is drawn: a picture of
+// the screen lies over most of it, or its background's manifest entry has a
+// region line that draws a thing there. The region's thing, drawn alone, must
+// cover a real share of the spot, so a shape that lands beside its spot (or
+// draws nothing) fails too.
+TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
+  constexpr double kPictureCover = 0.5;  // of the spot's area, by pictures over it
+  constexpr double kDrawnShare = 0.05;   // of the spot's pixels, covered by its region's thing (a diary entry's words: 9%)
+  for (const auto& l : *listings_) {
+    // The engine's demo screen is no part of the game: a plain rectangle with a corner to tap.
+    if (l.screen == demo::kScreenName) continue;
+    // The background of the screen and its entry.
+    const Entry* background = nullptr;
+    std::string backgroundFile;
+    for (const auto& n : l.nodes)
+      if (n.kind == "image" && n.shown && assetgen::isBackgroundFile(n.file))
+        if (const Entry* e = manifest().find(n.file)) {
+          background = e;
+          backgroundFile = n.file;
+        }
+    for (const auto& spot : l.nodes) {
+      if (spot.kind != "hotspot" || !spot.shown) continue;
+      Rect r = onCanvas(spot);
+      if (r.area() <= 0) continue;
+      double covered = 0;
+      for (const auto& n : l.nodes)
+        if (n.kind == "image" && n.shown && !assetgen::isBackgroundFile(n.file)) covered += overlap(r, onCanvas(n));
+      if (covered >= kPictureCover * r.area()) continue;
+      std::string where = "hotspot '" + spot.name + "' of " + l.screen + " (" + l.lang + ")";
+      if (!background || !regionNames(*background).count(spot.name)) {
+        ADD_FAILURE() << where << " lies on plain background: give its background entry a 'region "
+                      << (spot.name.empty() ? std::string("NAME") : spot.name)
+                      << " SHAPE' line (and the hotspot a name) or put a picture over it";
+        continue;
+      }
+      // The region's thing alone, as the screen's regions place it.
+      auto lang = assetgen::expandLanguages(background->pattern).size() > 1 ? l.lang : std::string();
+      std::map<std::string, assetgen::ScreenListing> only{{assetgen::listingKey(l.screen, l.lang), l}};
+      if (lang.empty()) only = {{assetgen::listingKey(l.screen, "es"), l}};
+      std::vector<assetgen::Region> regions = assetgen::regionsFor(*background, lang, only);
+      std::unique_ptr<assetgen::Canvas> alone;
+      std::string error;
+      ASSERT_TRUE(assetgen::drawRegionPicture(*background, manifest(), backgroundFile, lang, regions, spot.name, 1,
+                                              alone, error))
+          << error;
+      double share = coveredShare(*alone, r);
+      EXPECT_GE(share, kDrawnShare) << where << ": its region draws on only " << share * 100
+                                    << "% of the spot; draw the thing inside the hotspot's rectangle";
+    }
+  }
 }
 
 }  // namespace

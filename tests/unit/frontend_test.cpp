@@ -13,6 +13,7 @@
 #include "core/explode.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/inventory/items.h"
 #include "core/music.h"
 #include "core/reset.h"
 #include "core/shared.h"
@@ -93,6 +94,38 @@ TEST(Menu, ContinueAfterARelaunchReturnsToTheSavedSceneWithTheOverlay) {
   // The music goes on as it was: nothing is stopped or started.
   EXPECT_EQ(g.engine().audio().playingFile(20), "Audio/intro.mp3");
   EXPECT_EQ(plays(g, "Audio/intro.mp3"), 0);
+}
+
+// A save whose scene is gone offers a new game; that game must not carry
+// the old progress, while the player's language and volumes stay.
+TEST(Menu, ANewGameAfterADamagedSaveStartsFromNothing) {
+  GameApp g({"en", "Linux"});
+  game::GameState saved;
+  saved.setText("escena", "E99GONE");
+  saved.setText("idioma", "es");
+  saved.setText("pista", "Audio/mansion.mp3");
+  for (const char* f : {"llaveltomada", "llavecajitaei", "cajaabierta", "E03INTCASETAV", "puzzler", "trajeei"})
+    saved.set(f, 1);
+  saved.set(game::savedField(game::kLastPhotoField).name, 1);
+  saved.set("vmusica", 0.3);
+  saved.set("vsonido", 0.4);
+  g.writeSave(saved.saveLine());
+  g.launch();
+  toMenu(g);
+  ASSERT_TRUE(pictureShown(g.engine(), "Graficos/e00mnuevae.png"));
+  g.app().tap(300, 125);
+  g.app().wait(500);
+  EXPECT_EQ(g.engine().scenes().currentName(), "EINTRO");
+  auto fields = game::savedFields();
+  for (const auto& f : fields)
+    if (f.kind == game::FieldKind::Flag) {
+      EXPECT_FALSE(game::state().flag(f.name)) << f.name;
+    }
+  for (const auto& item : game::items()) EXPECT_FALSE(g.inv().view(item.stem).normal->visible) << item.stem;
+  EXPECT_EQ(game::text("idioma"), "es");
+  EXPECT_EQ(game::text("pista"), "Audio/mansion.mp3");
+  EXPECT_DOUBLE_EQ(game::num("vmusica"), 0.3);
+  EXPECT_DOUBLE_EQ(game::num("vsonido"), 0.4);
 }
 
 TEST(Menu, EntryAnimationBringsEveryObjectToItsRestingPlace) {
@@ -415,4 +448,21 @@ TEST(Links, SettingsTextKeepsTheDefaultsForAnythingButWebAddresses) {
       {"web = https://f.example.org/\nweb = file:///etc/passwd", "https://f.example.org/"},
   };
   for (const Case& c : cases) EXPECT_EQ(frontend::parseLinks(c.text).web, c.web) << c.text;
+}
+
+// A skipped line is quoted escaped and cut short: a file can neither drive
+// the terminal nor flood the console.
+TEST(Links, SkippedLinesAreQuotedEscapedAndShort) {
+  static std::vector<std::string> logged;
+  logged.clear();
+  std::string text = "\x1b]0;owned\x07\x1b[2J" + std::string(500, 'x') + "\nweb = ftp://a.example.org/\n";
+  frontend::parseLinks(text, [](const std::string& line) { logged.push_back(line); });
+  ASSERT_EQ(logged.size(), 2u);
+  for (const auto& line : logged) {
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0)
+        << line;
+    EXPECT_LT(line.size(), 160u);
+  }
+  EXPECT_EQ(logged[0].rfind("links.txt: not a setting: \\x1b]0;owned\\x07\\x1b[2Jxxx", 0), 0u) << logged[0];
+  EXPECT_EQ(logged[1], "links.txt: not an http or https address: web = ftp://a.example.org/");
 }

@@ -76,6 +76,7 @@ inline void registerTestScene(eng::Engine& engine) {
 struct GameOptions {
   std::string deviceLanguage = "en";
   std::string platform = "Linux";
+  bool noDocumentsFolder = false;  // a device that gives no folder for saves
 };
 
 class GameApp {
@@ -98,6 +99,7 @@ class GameApp {
     o.saveDir = saveDir_;
     o.deviceLanguage = options_.deviceLanguage;
     o.platform = options_.platform;
+    o.noDocumentsFolder = options_.noDocumentsFolder;
     o.assetRoots = {assetDir_};
     app_ = std::make_unique<eng::HeadlessApp>(o, [](eng::Engine& e) {
       registerTestScene(e);

@@ -132,6 +132,25 @@ TEST_F(Overlay, OneItemAtATime) {
   EXPECT_DOUBLE_EQ(inv.view("escudo").label->alpha, 0);
 }
 
+// A label's strip holds its words, however long the item's name.
+TEST_F(Overlay, TheLabelsStripHoldsTheSelectedLabel) {
+  hold({"lupa", "espada"});
+  open();
+  for (const char* stem : {"lupa", "espada"}) {
+    SCOPED_TRACE(stem);
+    tapSlot(stem);
+    const auto& v = g.inv().view(stem);
+    eng::Vec2 words = v.label->size();
+    double stripW = 115 * v.background->xScale, stripH = 16 * v.background->yScale;
+    EXPECT_GE(stripW, words.x + 8);
+    EXPECT_GE(stripW, 115);
+    EXPECT_GE(stripH, words.y);
+    // "MagnifyingGlass" is wider than 115; the two share one strip, which "Sword" narrows again.
+    EXPECT_EQ(v.background->xScale > 1, std::string(stem) == "lupa");
+    tapSlot(stem);  // deselected, so the other may be selected
+  }
+}
+
 TEST_F(Overlay, TheKeysLabelsShowOnlyWhileSelected) {
   hold({"llavecajita"});
   open();

@@ -222,7 +222,7 @@ TEST_F(Items, BalloonFadesInAfterItsDelayAndStays) {
   EXPECT_DOUBLE_EQ(balloon->yScale, -1);
   EXPECT_DOUBLE_EQ(balloon->x + 117 / 2.0, 138);
   EXPECT_DOUBLE_EQ(balloon->y + 128 / 2.0, 201.75);
-  EXPECT_EQ(caption->text(), "Your items are here");
+  EXPECT_EQ(caption->text(), "Items go here");
   EXPECT_DOUBLE_EQ(caption->wrapWidth(), 100);
   EXPECT_DOUBLE_EQ(balloon->alpha, 0);
 

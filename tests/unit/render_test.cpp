@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/particles/particles.h"
+#include "engine/picture_header.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/renderer.h"
 #include "tests/unit/engine_fixture.h"
@@ -176,11 +177,24 @@ TEST_P(Render, DrawsTheX2VariantFromAContentScaleOf1_6) {
   }
 }
 
-TEST_P(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
-  std::ofstream(dir / "Graficos/broken.png") << "not a picture";
+// A PNG's signature and header chunk saying `w` by `h`, and no pixels after.
+std::string pngHeader(unsigned w, unsigned h) {
+  std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (unsigned v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
+  return s + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST_P(Render, AMissingUnreadableOrHugePictureDrawsAPlaceholderAndIsLoggedOnce) {
+  std::ofstream(dir / "Graficos/broken.png", std::ios::binary) << pngHeader(8, 8) << "no pixels";
+  // A pack's picture declaring 20000x20000 is refused from its header, never decoded.
+  std::ofstream(dir / "Graficos/huge.png", std::ios::binary) << pngHeader(20000, 20000);
+  std::ofstream(dir / "Graficos/words.png") << "not a picture";
   Image* missing = e->content().addImage("Graficos/missing.png", 100, 60);
   missing->placeAt(20, 20);
   e->content().addImage("Graficos/broken.png", 100, 60)->placeAt(200, 20);
+  e->content().addImage("Graficos/huge.png", 100, 60)->placeAt(20, 200);
+  e->content().addImage("Graficos/words.png", 100, 60)->placeAt(200, 200);
   Frame frame = makeFrame();
   frame.draw(*e);
   frame.draw(*e);
@@ -196,12 +210,46 @@ TEST_P(Render, AMissingOrUnreadablePictureDrawsAPlaceholderAndIsLoggedOnce) {
   for (const auto& line : e->consoleLines())
     if (line.rfind("unreadable picture Graficos/broken.png", 0) == 0) ++unreadable;
   EXPECT_EQ(unreadable, 1u);
+  EXPECT_FALSE(isBlack(frame.atCanvas({70, 230})));
+  EXPECT_EQ(logged("refused picture Graficos/huge.png: a picture of 20000x20000 pixels, larger than any place in "
+                   "the game"),
+            1u);
+  EXPECT_EQ(logged("refused picture Graficos/words.png: not a PNG, JPEG, GIF or BMP picture whose size can be read"),
+            1u);
   // The placeholder follows the object like the picture would.
   missing->x = 300;
   missing->y = 200;
   frame.draw(*e);
   EXPECT_FALSE(isBlack(frame.atCanvas({350, 230})));
   EXPECT_TRUE(isBlack(frame.atCanvas({70, 50})));
+}
+
+// The sizes the header check reads, from files SDL writes in each format.
+TEST_F(RenderBase, PictureHeadersGiveTheirSizeWithoutDecoding) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "a.png").c_str()), 0);
+  ASSERT_EQ(IMG_SaveJPG(s, (dir / "a.jpg").c_str(), 80), 0);
+  ASSERT_EQ(SDL_SaveBMP(s, (dir / "a.bmp").c_str()), 0);
+  SDL_FreeSurface(s);
+  for (const char* name : {"a.png", "a.jpg", "a.bmp"}) {
+    auto size = readPictureSize((dir / name).string());
+    ASSERT_TRUE(size) << name;
+    EXPECT_EQ(size->width, 37) << name;
+    EXPECT_EQ(size->height, 23) << name;
+    EXPECT_EQ(pictureRefusal((dir / name).string()), "") << name;
+  }
+  // A JPEG whose frame comes after a long block of other data, as an EXIF block does.
+  std::ifstream in(dir / "a.jpg", std::ios::binary);
+  std::string jpg((std::istreambuf_iterator<char>(in)), {});
+  std::string block = "\xff\xe1" + std::string("\xff\xf0", 2) + std::string(0xfff0 - 2, 'x');
+  std::ofstream(dir / "b.jpg", std::ios::binary) << jpg.substr(0, 2) << block << jpg.substr(2);
+  auto size = readPictureSize((dir / "b.jpg").string());
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 37);
+  // A cut-off JPEG and a missing file give nothing.
+  std::ofstream(dir / "c.jpg", std::ios::binary) << jpg.substr(0, 6);
+  EXPECT_FALSE(readPictureSize((dir / "c.jpg").string()));
+  EXPECT_FALSE(readPictureSize((dir / "none.png").string()));
 }
 
 TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
@@ -361,6 +409,23 @@ TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
     EXPECT_NEAR(first, 40, 4) << "line " << i;
   }
   EXPECT_NEAR(brightest, 128, 6);
+  // With centred lines, each line's ink is centred in the box (20..170), the
+  // short last one too.
+  box->centredLines = true;
+  frame.draw(*e);
+  for (size_t i = 0; i < box->lines().size(); ++i) {
+    int y0 = static_cast<int>((150 + i * box->lineHeight()) * 2), y1 = static_cast<int>(y0 + box->lineHeight() * 2);
+    int first = -1, last = -1;
+    for (int x = 0; x < 400; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (!isBlack(frame.at(x, y))) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+    ASSERT_GE(first, 0) << "line " << i;
+    EXPECT_NEAR((first + last) / 2.0, 190, 4) << "line " << i;
+  }
   // An empty text draws nothing.
   line->setText("");
   box->setText("");

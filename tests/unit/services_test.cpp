@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -134,6 +136,65 @@ TEST_F(FilesTest, ReadTextFileBounds) {
   for (const auto& c : cases) EXPECT_EQ(eng::readTextFile(path(c.name), c.bound), c.expected) << c.name << " " << c.bound;
 }
 
+// A named pipe in a file's place has no writer: opening it the usual way
+// would wait for ever.
+TEST_F(FilesTest, ReadTextFileRefusesANamedPipeAtOnce) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+  EXPECT_EQ(eng::readTextFile(path("pipe"), 4096), std::nullopt);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfTheGamesOwnFilesAreRemoved) {
+  for (const char* name : {".save.txt.tmp-a1B2c3", ".save.txt.tmp-zzzzzz", ".other.txt.tmp-a1B2c3",
+                           ".save.txt.tmp-short", "save.txt", "notes.txt"})
+    write(name, "x");
+  fs::create_directory(dir / ".save.txt.tmp-folder");  // not a file: left alone
+  EXPECT_EQ(eng::removeStaleTemporaries(dir.string(), {"save.txt"}), 2);
+  EXPECT_EQ(entries(), (std::vector<std::string>{".other.txt.tmp-a1B2c3", ".save.txt.tmp-folder",
+                                                 ".save.txt.tmp-short", "notes.txt", "save.txt"}));
+  EXPECT_EQ(eng::removeStaleTemporaries(path("missing"), {"save.txt"}), 0);
+}
+
+TEST_F(FilesTest, WriteInPlaceRewritesOnlyAnExistingRegularFile) {
+  write("save.txt", "a much longer old content");
+  std::string error;
+  EXPECT_TRUE(eng::writeInPlace(path("save.txt"), "new", &error)) << error;
+  EXPECT_EQ(read("save.txt"), "new");
+  EXPECT_FALSE(eng::writeInPlace(path("missing.txt"), "new", &error));
+  EXPECT_FALSE(fs::exists(dir / "missing.txt"));
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+  // Opening a pipe without a reader for writing fails at once rather than waiting.
+  EXPECT_FALSE(eng::writeInPlace(path("pipe"), "new", &error));
+}
+
+// Root writes into any folder, so only another user can see the fallback.
+TEST_F(FilesTest, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  write("save.txt", "old");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  std::string error;
+  bool ok = eng::atomicReplace(path("save.txt"), "new", &error);
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_TRUE(ok) << error;
+  EXPECT_EQ(read("save.txt"), "new");
+  EXPECT_EQ(entries(), std::vector<std::string>{"save.txt"});
+}
+
+TEST(ConsoleQuote, EscapesEverythingButPrintableAsciiAndCutsShort) {
+  struct Case {
+    std::string text;
+    size_t most;
+    std::string expected;
+  } cases[] = {
+      {"web = https://example.org/", 80, "web = https://example.org/"},
+      {"\x1b]2;owned\x07\x1b[2J", 80, "\\x1b]2;owned\\x07\\x1b[2J"},
+      {"a\\x41", 80, "a\\\\x41"},  // a backslash in the file cannot fake an escape
+      {"caf\xc3\xa9\r\n", 80, "caf\\xc3\\xa9\\x0d\\x0a"},
+      {std::string(200, 'a'), 10, "aaaaaaaaaa..."},
+      {"", 10, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(eng::consoleQuote(c.text, c.most), c.expected) << c.expected;
+}
+
 TEST(WebLink, OnlyHttpAndHttpsWithAHost) {
   struct Case {
     const char* url;
@@ -211,6 +272,14 @@ TEST_F(FilesTest, SdlDocumentsFolderIsThePerUserFolder) {
   // A save goes where the folder says.
   EXPECT_TRUE(eng::atomicReplace(docs + "save.json", "{}"));
   EXPECT_EQ(read("manor/manor/save.json"), "{}");
+}
+
+// Without a home there is no per-user folder, and the game must not fall
+// back on whatever folder it was started in.
+TEST(SdlServices, NoPerUserFolderGivesNoDocumentsFolder) {
+  EnvVar data("XDG_DATA_HOME", nullptr);
+  EnvVar home("HOME", nullptr);
+  EXPECT_EQ(eng::SdlServices().documentsDir(), "");
 }
 
 TEST(SdlServices, OpenLinkRefusesAnythingButWebAddresses) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <string>
 
 #include "core/game_state.h"
@@ -31,6 +33,13 @@ std::string progressLine(const std::string& scene = kTestScene, const std::strin
   s.setValue("vmusica", game::Value::text(musicVolume));
   s.set("vsonido", 0.5);
   return s.saveLine();
+}
+
+// `n` more pieces after a line's last: ", 1" each.
+std::string extraPieces(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ", 1";
+  return s;
 }
 
 int indexOf(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -159,19 +168,35 @@ TEST(Startup, DamagedOrHostileSaveFilesStillGiveAPlayableGame) {
     bool mendLine;        // one line about the fields that were replaced
     const char* escena;
     const char* idioma;   // device language is "es"
+    bool keptAside;       // the file as read is kept as datosb.txt.damaged
   } cases[] = {
-      {"empty", "", true, true, "EINTRO", "es"},
-      {"larger than any save line", std::string(5000, '1'), false, false, "EINTRO", "es"},
-      {"a scene that is not registered", progressLine("E99NOWHERE"), true, true, "EINTRO", "es"},
-      {"a screen that does not record itself", progressLine("E000INDICE"), true, true, "EINTRO", "es"},
-      {"the test scene", progressLine(), true, false, kTestScene, "es"},
-      {"binary junk", std::string("\0\xff, \x01, E03", 10), true, true, "EINTRO", "es"},
+      {"empty", "", true, true, "EINTRO", "es", true},
+      {"one long piece", std::string(5000, '1'), true, true, "EINTRO", "es", true},
+      // Pieces past the 239th are ignored, however long they make the line.
+      {"239 good pieces and many more", progressLine() + extraPieces(2000), true,
+       false, kTestScene, "es", false},
+      {"larger than any save line", std::string(game::kMaxSaveLineBytes + 1, '1'), false, false, "EINTRO", "es",
+       true},
+      {"a scene that is not registered", progressLine("E99NOWHERE"), true, true, "EINTRO", "es", true},
+      {"a screen that does not record itself", progressLine("E000INDICE"), true, true, "EINTRO", "es", true},
+      {"the test scene", progressLine(), true, false, kTestScene, "es", false},
+      {"binary junk", std::string("\0\xff, \x01, E03", 10), true, true, "EINTRO", "es", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameApp g({"es", "Linux"});
     g.writeSave(c.content);
     g.launch();
+    const std::string damaged = g.saveDir() + "/" + game::kDamagedSaveFileName;
+    EXPECT_EQ(std::filesystem::exists(damaged), c.keptAside);
+    if (c.keptAside) {
+      std::ifstream in(damaged, std::ios::binary);
+      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.content);
+      // The next save writes a good line and leaves the kept one alone.
+      g.app().suspend();
+      std::ifstream again(damaged, std::ios::binary);
+      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(again), {}) == c.content);
+    }
     EXPECT_EQ(g.consoleHas(game::kLoadingLine), c.loaded);
     const auto& console = g.engine().consoleLines();
     long mends = std::count_if(console.begin(), console.end(),
@@ -182,6 +207,65 @@ TEST(Startup, DamagedOrHostileSaveFilesStillGiveAPlayableGame) {
     g.app().wait(500);
     EXPECT_EQ(g.engine().scenes().currentName(), "E00TITULO");
   }
+}
+
+// A named pipe in the save file's place must not hold up start-up.
+TEST(Startup, ASaveFileThatIsNoRegularFileIsANewGameAtOnce) {
+  GameApp g({"es", "Linux"});
+  ASSERT_EQ(::mkfifo(g.savePath().c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((g.saveDir() + "/links.txt").c_str(), 0644), 0);
+  g.launch();
+  EXPECT_FALSE(g.consoleHas(game::kLoadingLine));
+  EXPECT_TRUE(g.consoleHas("datosb.txt is not a regular file: a new game"));
+  EXPECT_EQ(game::text("escena"), "EINTRO");
+  EXPECT_EQ(game::text("idioma"), "es");
+}
+
+// Temporary files of saves cut off by a kill are cleared at the next start;
+// the game's files and anything else in the folder stay.
+TEST(Startup, ClearsTheTemporariesOfSavesCutOffBefore) {
+  GameApp g;
+  for (const char* name : {".datosb.txt.tmp-Ab12Cd", ".datosb.txt.tmp-xY34zw", ".datos.txt.tmp-Qq0000", "mine.txt"})
+    std::ofstream(g.saveDir() + "/" + name) << "x";
+  g.writeSave(progressLine());
+  g.launch();
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(g.saveDir())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"datosb.txt", "mine.txt"}));
+}
+
+// Without a folder for saves the game plays on, says so once, and writes
+// nothing anywhere, the folder it was started in included.
+TEST(Startup, WithoutAFolderForSavesTheGamePlaysOnWithoutSaving) {
+  const auto cwd = std::filesystem::current_path();
+  const std::string here = makeTempDir();
+  std::filesystem::current_path(here);
+  {
+    GameOptions options;
+    options.noDocumentsFolder = true;
+    GameApp g(options);
+    g.launch();
+    g.enterScene();
+    game::set("cajaabierta", 1);
+    g.app().suspend();
+    g.app().resume();
+    g.app().exit();
+    EXPECT_FALSE(game::guardarestado());
+    EXPECT_FALSE(game::savingPossible());
+    const auto& console = g.engine().consoleLines();
+    EXPECT_EQ(std::count(console.begin(), console.end(),
+                         "There is no folder for the save files: the game plays on without saving"),
+              1);
+    EXPECT_EQ(std::count_if(console.begin(), console.end(),
+                            [](const std::string& l) { return l.find("could not be") != std::string::npos; }),
+              0);
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+    EXPECT_TRUE(std::filesystem::is_empty(g.saveDir()));
+    EXPECT_TRUE(game::flag("cajaabierta"));
+  }
+  std::filesystem::current_path(cwd);
+  std::filesystem::remove_all(here);
 }
 
 // A write that fails part way (a full disk, a kill) must leave the old file whole.

@@ -1,10 +1,13 @@
 // Document pages: a 480x320 picture of one paper (diary page, note,
 // letter, printout, procedure sheet, confession) with its full text in one
 // language. The game shows it scaled to 0.9 or 0.85 with its close button
-// over the top-right corner, so that corner is kept free of words.
+// over the top-right corner, and the overlay's notebook button, tray toggle
+// and menu button stay over its other corners; every corner is kept free of
+// words. Each kind of paper sets its words at one size, whatever their length.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "assetgen/noise.h"
 #include "assetgen/pictures.h"
@@ -24,7 +27,7 @@ struct PaperLook {
 };
 
 PaperLook lookFor(const std::string& style) {
-  if (style == "diary") return {Col::hex("#efe6cf"), Col::hex("#b8a27a"), Col::hex("#1f2a4a"), Col::hex("#7a1f1f"), Face::SerifItalic, Face::SerifBoldItalic, 12, true, false};
+  if (style == "diary") return {Col::hex("#efe6cf"), Col::hex("#b8a27a"), Col::hex("#1f2a4a"), Col::hex("#7a1f1f"), Face::SerifItalic, Face::SerifBoldItalic, 13, true, false};
   if (style == "note") return {Col::hex("#f4ecd4"), Col::hex("#c0a878"), Col::hex("#2a2016"), Col::hex("#5a3014"), Face::SerifItalic, Face::SerifBoldItalic, 12.5, false, false};
   if (style == "letter") return {Col::hex("#f3ead6"), Col::hex("#c4ae86"), Col::hex("#241a10"), Col::hex("#6a2a1a"), Face::Serif, Face::SerifBold, 11.5, false, false};
   if (style == "confession") return {Col::hex("#efe8dc"), Col::hex("#a89a86"), Col::hex("#1a1410"), Col::hex("#4a1a3a"), Face::SerifItalic, Face::SerifBold, 11.5, false, false};
@@ -88,31 +91,38 @@ void document(DrawContext& c) {
   // "layout split": the words keep to the left and a drawing takes the right.
   if (c.entry.get("layout") == "split") right = w * 0.44;
   double top = 20;
-  // The close button sits over the top-right corner: the heading stops short of it.
+  // The close button sits over the top-right corner: the heading stops short
+  // of it. The notebook button lies over the top-left corner: the heading
+  // starts right of it.
   double headRight = w - 86;
+  constexpr double kClearOfNotebook = 58;
   if (!head.empty()) {
     TextStyle hs{l.title, l.size * 1.45, l.head, Align::Left, 1.15};
-    double hx = crest ? 74 : left;
+    double hx = std::max(crest ? 74 : left, kClearOfNotebook);
     hs.size = fitSize(hs, head, headRight - hx, l.size);
     drawText(p, hs, hx, top, head);
     top += hs.size * 1.3;
   }
   if (!date.empty()) {
     TextStyle ds{l.body, l.size * 0.95, l.ink.withAlpha(0.8f), Align::Left, 1.2};
-    drawText(p, ds, crest ? 74 : left, top, date);
+    drawText(p, ds, std::max(crest ? 74 : left, kClearOfNotebook), top, date);
     top += ds.size * 1.35;
   }
   top = std::max(top + 4, crest ? 68.0 : 50.0);
   if (l.lines) top = std::max(top, 50.0);
-  // The body, shrunk a little if a long text would not fit.
-  double avail = h - top - (sign.empty() ? 14 : 34);
+  // The body keeps above the tray toggle and the menu button, which lie over
+  // the page's bottom corners (from y 266 on the page, at either scale).
+  constexpr double kWordsBottom = 266;
+  double avail = kWordsBottom - top;
   TextStyle bs{l.body, l.size, l.ink, Align::Left, l.lines ? 17.0 / l.size : 1.3};
   // Paragraphs are set apart by a little space, on ruled paper by a whole line.
   auto gap = [&](const TextStyle& s) { return l.lines ? s.size * s.lineHeight : s.size * 0.45; };
   auto height = [&](const TextStyle& s) {
     double t = 0;
-    for (const auto& para : paras) t += wrapText(s, para, w - left - right).size() * s.size * s.lineHeight + gap(s);
-    return t;
+    for (size_t i = 0; i < paras.size(); ++i)
+      t += wrapText(s, paras[i], w - left - right).size() * s.size * s.lineHeight + (i + 1 < paras.size() ? gap(s) : 0);
+    // The signature takes a line of its own below the words.
+    return t + (sign.empty() ? 0 : l.size * 1.6);
   };
   // Room for drawings below the words ("draw" lines on the page's lower part).
   for (const auto& d : c.entry.all("draw")) {
@@ -127,30 +137,28 @@ void document(DrawContext& c) {
       bs.lineHeight = pitch / size;
     }
   };
-  // Long texts shrink to fit; short ones grow a little to fill the page.
+  // Every page of a kind at the kind's size; only a text too long for its
+  // page is set smaller, and the generator says so.
+  setSize(l.size);
   while (height(bs) > avail && bs.size > 7.5) setSize(bs.size - 0.25);
-  while (bs.size < l.size * 1.45) {
-    double before = bs.size;
-    setSize(bs.size + 0.25);
-    if (height(bs) > avail) {
-      setSize(before);
-      break;
-    }
-  }
+  if (bs.size < l.size)
+    std::fprintf(stderr, "assetgen: %s: the words do not fit at %.1f points; set at %.2f\n", c.file.c_str(), l.size, bs.size);
   double y = top;
   if (l.lines) {
-    // The words stand on the rules: a rule just under every baseline.
-    double base = bs.size * bs.lineHeight / 2 + bs.size * 0.42;
+    // The words stand on the rules: a rule along every baseline.
+    double base = baselineBelowTop(bs) + 0.6;
     for (double ry = y + base; ry > 40; ry -= pitch) p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
     for (double ry = y + base + pitch; ry < h - 8; ry += pitch) p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
   }
-  for (const auto& para : paras) {
-    y += drawParagraph(p, bs, left, y, w - left - right, para);
-    y += gap(bs);
+  for (size_t i = 0; i < paras.size(); ++i) {
+    y += drawParagraph(p, bs, left, y, w - left - right, paras[i]);
+    if (i + 1 < paras.size()) y += gap(bs);
   }
   if (!sign.empty()) {
+    // Right-aligned, but clear of the menu button over the bottom-right corner.
+    constexpr double kClearOfMenuButton = 430;
     TextStyle ss{l.title, l.size * 1.15, l.head, Align::Right, 1.2};
-    drawText(p, ss, w - right, std::min(h - 30, y + 2), sign);
+    drawText(p, ss, std::min(w - right, kClearOfMenuButton), std::min(h - 30, y + 2), sign);
   }
   // Drawings on the page: "draw THING x y w h options...".
   for (const auto& d : c.entry.all("draw")) {

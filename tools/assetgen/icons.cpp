@@ -1,6 +1,8 @@
 // Item icons (the tray's 55x55 pictures, normal and highlighted) and the
 // pictures of things that scenes draw over their backgrounds.
 
+#include <cstdio>
+
 #include "assetgen/pictures.h"
 #include "assetgen/things.h"
 
@@ -49,10 +51,15 @@ void icon(DrawContext& c) {
   }
 }
 
+// A thing filling its picture, or, with "within=X,Y,W,H" on its icon line,
+// only that part of it: a thing drawn over another at the same place (the big
+// key lying inside the open box) stays within it.
 void object(DrawContext& c) {
   auto [name, o] = thingOf(c);
   double shadow = c.entry.number("frame", 0);
-  thingWithShadow(c, name, o, 0, 0, c.w, c.h, shadow);
+  double x = 0, y = 0, w = c.w, h = c.h;
+  if (o.kv.count("within")) std::sscanf(o.get("within").c_str(), "%lf,%lf,%lf,%lf", &x, &y, &w, &h);
+  thingWithShadow(c, name, o, x, y, w, h, shadow);
 }
 
 }  // namespace

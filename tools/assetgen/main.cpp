@@ -56,23 +56,6 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
-                               const std::map<std::string, ScreenListing>& listings) {
-  std::vector<Region> out;
-  for (const auto& s : words(e.get("screen"))) {
-    auto it = listings.find(listingKey(s, lang.empty() ? "es" : lang));
-    if (it == listings.end() || !it->second.registered) continue;
-    for (const auto& n : it->second.nodes) {
-      // The background itself and the shared back arrow are not regions.
-      if (n.kind == "image" && (expandLanguages(e.pattern).front().first == n.file || n.file == "Graficos/Batras.png" ||
-                                endsWith(n.file, "BG.jpg") || endsWith(n.file, "BGi.jpg") || endsWith(n.file, "BGe.jpg")))
-        continue;
-      out.push_back(Region{n.name, n.kind, n.file, n.x, n.y, n.w, n.h});
-    }
-  }
-  return out;
-}
-
 std::string regionsText(const std::vector<Region>& rs) {
   std::ostringstream s;
   for (const auto& r : rs) s << r.name << " " << r.kind << " " << r.file << " " << r.x << " " << r.y << " " << r.w << " " << r.h << "\n";

@@ -33,7 +33,7 @@ const std::set<std::string>& knownKeys(const std::string& type) {
       {"picture",
        {"size", "kind", "shows", "screen", "act", "note", "es", "en", "head.es", "head.en", "date.es",
         "date.en", "sign.es", "sign.en", "style", "icon", "colour", "accent", "variant", "region", "draw",
-        "place.es", "place.en", "teaches", "glyph", "seed", "tone", "align", "layout", "frame", "reached"}},
+        "teaches", "glyph", "seed", "tone", "align", "layout", "frame", "reached"}},
       {"sound", {"recipe", "shows", "screen", "seconds", "pitch", "note", "seed", "variant", "reached"}},
       {"music", {"mood", "seconds", "tempo", "shows", "screen", "note", "seed", "reached"}},
       {"palette", {}},  // any colour name

@@ -1,6 +1,7 @@
 #include "assetgen/pictures.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "assetgen/noise.h"
 
@@ -62,6 +63,54 @@ std::vector<std::string> pictureKinds() {
   return out;
 }
 
+bool isBackgroundFile(const std::string& file) {
+  for (const char* tail : {"BG.jpg", "BGi.jpg", "BGe.jpg"})
+    if (file.size() >= std::strlen(tail) && file.compare(file.size() - std::strlen(tail), std::string::npos, tail) == 0)
+      return true;
+  return false;
+}
+
+std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
+                               const std::map<std::string, ScreenListing>& listings) {
+  std::vector<Region> out;
+  for (const auto& s : words(e.get("screen"))) {
+    auto it = listings.find(listingKey(s, lang.empty() ? "es" : lang));
+    if (it == listings.end() || !it->second.registered) continue;
+    for (const auto& n : it->second.nodes) {
+      if (n.kind == "image" && (expandLanguages(e.pattern).front().first == n.file || n.file == "Graficos/Batras.png" ||
+                                isBackgroundFile(n.file)))
+        continue;
+      out.push_back(Region{n.name, n.kind, n.file, n.x, n.y, n.w, n.h});
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// A canvas of the entry's size at a scale and the context to draw it with.
+struct Drawing {
+  std::unique_ptr<Canvas> canvas;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<DrawContext> ctx;
+};
+
+Drawing startDrawing(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
+                     const std::vector<Region>& regions, double scale) {
+  Drawing d;
+  auto [w, h] = entry.size();
+  int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
+  d.canvas = std::make_unique<Canvas>(pw, ph);
+  d.painter = std::make_unique<Painter>(*d.canvas, scale);
+  d.ctx = std::make_unique<DrawContext>(DrawContext{
+      entry, manifest, file, lang, w, h, *d.painter,
+      static_cast<std::uint32_t>(hash64(entry.pattern) ^ static_cast<std::uint64_t>(entry.number("seed", 0))),
+      regions});
+  return d;
+}
+
+}  // namespace
+
 bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
                  const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error) {
   auto it = drawers().find(entry.get("kind"));
@@ -69,14 +118,22 @@ bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string
     error = "unknown picture kind '" + entry.get("kind") + "'";
     return false;
   }
-  auto [w, h] = entry.size();
-  int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
-  out = std::make_unique<Canvas>(pw, ph);
-  Painter p(*out, scale);
-  DrawContext ctx{entry, manifest, file, lang, w, h, p,
-                  static_cast<std::uint32_t>(hash64(entry.pattern) ^ static_cast<std::uint64_t>(entry.number("seed", 0))),
-                  regions};
-  it->second(ctx);
+  Drawing d = startDrawing(entry, manifest, file, lang, regions, scale);
+  it->second(*d.ctx);
+  out = std::move(d.canvas);
+  return true;
+}
+
+bool drawRegionPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
+                       const std::vector<Region>& regions, const std::string& name, double scale,
+                       std::unique_ptr<Canvas>& out, std::string& error) {
+  if (entry.get("kind") != "background") {
+    error = file + " is no background";
+    return false;
+  }
+  Drawing d = startDrawing(entry, manifest, file, lang, regions, scale);
+  drawRegionAlone(*d.ctx, name);
+  out = std::move(d.canvas);
   return true;
 }
 

@@ -12,7 +12,7 @@
 
 #include "assetgen/canvas.h"
 #include "assetgen/manifest.h"
-#include "assetgen/probe.h"
+#include "assetgen/listing.h"
 
 namespace assetgen {
 
@@ -48,12 +48,31 @@ struct DrawContext {
 using Drawer = std::function<void(DrawContext&)>;
 using DrawerMap = std::map<std::string, Drawer>;
 
+// The regions a picture of `e` is drawn around: every picture and hotspot of
+// the screens it names, as their listings in `lang` give them, but the
+// background itself and the shared back arrow.
+std::vector<Region> regionsFor(const Entry& e, const std::string& lang,
+                               const std::map<std::string, ScreenListing>& listings);
+
+// Whether a picture file is a scene's background (drawn under everything).
+bool isBackgroundFile(const std::string& file);
+
 // Every kind a manifest picture may have.
 std::vector<std::string> pictureKinds();
 // Draws one output at a scale (1 or 2) into a new canvas; false with a
 // reason for an unknown kind.
 bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
                  const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error);
+
+// Draws only the thing that the region line `name` of a background entry
+// puts there, on a transparent canvas at a scale: what the background shows
+// of that one hotspot or picture. False with a reason when the entry is no
+// background.
+bool drawRegionPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
+                       const std::vector<Region>& regions, const std::string& name, double scale,
+                       std::unique_ptr<Canvas>& out, std::string& error);
+// The scene drawers' part of it.
+void drawRegionAlone(DrawContext& c, const std::string& name);
 
 // The drawer families, each in its own file.
 void addUiDrawers(DrawerMap& m);

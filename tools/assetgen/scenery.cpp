@@ -113,13 +113,16 @@ void tree(Painter& p, double x, double y, double h, Col col, std::uint32_t seed)
   p.fill(crown, Paint::linear({x, y - h}, {x, y - h * 0.3}, col.lighter(0.12), col));
 }
 
-void treeLine(Painter& p, double w, double y, double height, Col col, std::uint32_t seed) {
+void treeLine(Painter& p, double w, double y, double height, Col col, std::uint32_t seed, bool fadeBase) {
   Rng rng(seed);
   Path line;
   line.moveTo(0, y + height);
   for (double x = 0; x <= w + 10; x += 8) line.lineTo(x, y + height * rng.range(0.0, 0.45) + std::sin(x * 0.05) * height * 0.15);
   line.lineTo(w, y + height).close();
-  p.fill(line, col);
+  if (fadeBase)
+    p.fill(line, Paint::linear({0, y}, {0, y + height}, {{0, col}, {0.45f, col}, {1, col.withAlpha(0)}}));
+  else
+    p.fill(line, col);
   for (int i = 0; i < static_cast<int>(w / 40); ++i) tree(p, rng.range(0, w), y + height, height * rng.range(1.0, 1.7), col, seed + i);
 }
 
@@ -171,19 +174,6 @@ void room(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed
 void vignette(Painter& p, double w, double h, float strength) {
   p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.75, h * 0.85,
                                                 {{0.55f, Col(0, 0, 0, 0)}, {1, Col(0, 0, 0, strength)}}));
-}
-
-void placePlate(Painter& p, double w, const std::string& es, const std::string& en) {
-  if (es.empty() && en.empty()) return;
-  std::string text = es == en || en.empty() ? es : es + "  \xc2\xb7  " + en;
-  TextStyle st{Face::SerifItalic, 9.5, Col::hex("#f4e6c0"), Align::Center, 1};
-  double tw = textWidth(st, text) + 22;
-  double x = w / 2 - tw / 2, y = 4;
-  Path plate;
-  plate.roundRect(x, y, tw, 15, 7.5);
-  p.fill(plate, Col(0.05f, 0.04f, 0.06f, 0.55f));
-  p.stroke(plate, 0.8, Col::hex("#d9b04a").withAlpha(0.7f));
-  drawText(p, st, w / 2, y + 2, text);
 }
 
 }  // namespace assetgen

@@ -23,7 +23,10 @@ void nightSky(Painter& p, double w, double h, const Palette& pal, std::uint32_t 
 void moon(Painter& p, double cx, double cy, double r);
 // The manor seen from outside: towers, roofs, lit windows.
 void manorSilhouette(Painter& p, double x, double y, double w, double h, const Palette& pal, bool lit, std::uint32_t seed);
-void treeLine(Painter& p, double w, double y, double height, Col col, std::uint32_t seed);
+// A line of trees whose crowns reach up from `y`; its base, at y + height,
+// fades into what lies below when `fadeBase` is set (a hill drawn before it),
+// so that no straight edge runs across the picture.
+void treeLine(Painter& p, double w, double y, double height, Col col, std::uint32_t seed, bool fadeBase = false);
 void tree(Painter& p, double x, double y, double h, Col col, std::uint32_t seed);
 void hedge(Painter& p, double x, double y, double w, double h, Col col, std::uint32_t seed);
 void fogBands(Painter& p, double w, double h, Col col, std::uint32_t seed, double y0, double y1, float strength);
@@ -32,6 +35,5 @@ void room(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed
 void woodSurface(Painter& p, double x, double y, double w, double h, Col col, std::uint32_t seed);
 void vignette(Painter& p, double w, double h, float strength);
 // A small engraved plate with a place's name in both languages.
-void placePlate(Painter& p, double w, const std::string& es, const std::string& en);
 
 }  // namespace assetgen

@@ -7,7 +7,8 @@
 //      building the screen headless, each drawn as the thing its manifest
 //      "region" line names, exactly where the screen has it. The coordinates
 //      of what a player touches are written only in the screen.
-// A bilingual plate with the place's name sits at the top.
+// A background is one picture for both languages, so it carries no words
+// (a place's name is for the maps); a worded background comes as a pair.
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ struct SceneCtx {
   DrawContext& c;
   Palette pal;
   std::string lang;
+  double entryHeadingSize = 13;  // one size for every dated heading of a diary
 };
 
 using ShapeFn = std::function<void(SceneCtx&, const Box&, const ThingOptions&, const std::vector<std::string>& labels)>;
@@ -120,15 +122,20 @@ void shapeSign(SceneCtx& s, const Box& b, const ThingOptions&, const std::vector
 void shapePath(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vector<std::string>&) {
   Painter& p = s.c.p;
   double top = o.num("vanish", 0.15);
-  // The road comes from the viewer's feet (the picture's bottom) and narrows
-  // to the far end of the region.
-  double foot = 320;
+  // The road lies wholly inside its region, where a touch takes it: it comes
+  // in at the region's bottom edge, widest there, and narrows to the far end.
+  // Where the region stops short of the picture's bottom, the near end
+  // fades into the ground rather than running on where no touch reaches.
+  double foot = b.b();
+  bool fades = foot < 319;
   Path road;
   road.moveTo(b.x, foot).cubicTo(b.x + b.w * 0.3, b.y + b.h * 0.6, b.cx() - b.w * 0.05, b.y + b.h * top + 10, b.cx() - b.w * 0.03, b.y + b.h * top)
       .lineTo(b.cx() + b.w * 0.03, b.y + b.h * top)
       .cubicTo(b.cx() + b.w * 0.1, b.y + b.h * top + 10, b.r() - b.w * 0.2, b.y + b.h * 0.6, b.r(), foot).close();
-  p.fill(road, Paint::linear({0, b.y}, {0, foot}, Col(0.5f, 0.48f, 0.45f, 0.35f), Col(0.64f, 0.6f, 0.54f, 0.95f))
-                   .withGrain(0.12f, grainTexture(s.c.seed + 5, 0.8)));
+  Col far(0.5f, 0.48f, 0.45f, 0.35f), near(0.64f, 0.6f, 0.54f, 0.95f);
+  std::vector<Stop> stops = {{0, far}, {1, near}};
+  if (fades) stops = {{0, far}, {0.5f, near}, {1, near.withAlpha(0)}};
+  p.fill(road, Paint::linear({0, b.y + b.h * top}, {0, foot}, stops).withGrain(0.12f, grainTexture(s.c.seed + 5, 0.8)));
   if (o.flag("house")) manorSilhouette(p, b.cx() - b.w * 0.2, b.y, b.w * 0.4, b.h * top * 1.9, s.pal, true, s.c.seed);
 }
 
@@ -149,7 +156,8 @@ void shapeCabinDoor(SceneCtx& s, const Box& b, const ThingOptions&, const std::v
   p.fill(Path().circle(win.cx(), win.cy(), win.w * 1.2), glow({win.cx(), win.cy()}, win.w * 1.2, s.pal.light.withAlpha(0.35f)));
   p.fill(Path().rect(win.x, win.y, win.w, win.h), s.pal.light.darker(0.15));
   p.stroke(Path().rect(win.x, win.y, win.w, win.h).moveTo(win.cx(), win.y).lineTo(win.cx(), win.b()).moveTo(win.x, win.cy()).lineTo(win.r(), win.cy()), 2, wood.darker(0.6));
-  drawThing(p, "door", b.x, b.y, b.w, b.h, ThingOptions::parse("colour=#4a2a16"));
+  // The cabin's door opens at a touch: no lock is drawn on it.
+  drawThing(p, "door", b.x, b.y, b.w, b.h, ThingOptions::parse("colour=#4a2a16 lock=none"));
 }
 
 // A big doorway of the manor's front, with its frame, steps and the facade.
@@ -226,18 +234,49 @@ void shapeThing(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vec
   drawThing(s.c.p, o.get("thing"), b.x, b.y, b.w, b.h, o);
 }
 
-// A dated entry of a diary: the date and the first words, in the picture's
-// language ("| Spanish | English" on the region line).
+// The words of a diary entry in the picture's language ("| Spanish |
+// English" on the region line): the date, then the first words.
+std::vector<std::string> entryWords(const SceneCtx& s, const std::vector<std::string>& labels) {
+  std::string text = labels.empty() ? "" : (s.lang == "en" && labels.size() > 1 ? labels[1] : labels[0]);
+  return splitFields(text, '/');
+}
+
+// Where an entry's words may begin: right of every picture of the screen
+// that lies over the entry's left part (the photo balloon over the first
+// entries), so that nothing a player must read is under it.
+double entryTextLeft(const SceneCtx& s, const Box& b) {
+  double left = b.x + 6;
+  for (const auto& r : s.c.regions)
+    if (r.kind == "image" && r.x < b.cx() && r.x + r.w > b.x && r.y < b.b() && r.y + r.h > b.y)
+      left = std::max(left, r.x + r.w + 4);
+  return left;
+}
+
+const TextStyle kEntryHeading{Face::SerifBoldItalic, 13, Col::hex("#7a1f1f"), Align::Left, 1.1};
+
+// A dated entry of a diary: the date and the first words.
 void shapeDiaryEntry(SceneCtx& s, const Box& b, const ThingOptions&, const std::vector<std::string>& labels) {
   Painter& p = s.c.p;
-  std::string text = labels.empty() ? "" : (s.lang == "en" && labels.size() > 1 ? labels[1] : labels[0]);
-  auto parts = splitFields(text, '/');
+  auto parts = entryWords(s, labels);
   Col ink = Col::hex("#1f2a4a");
-  TextStyle d{Face::SerifBoldItalic, 13, Col::hex("#7a1f1f"), Align::Left, 1.1};
-  d.size = fitSize(d, parts[0], b.w - 12, 8);
-  drawText(p, d, b.x + 6, b.y + 4, parts[0]);
-  TextStyle w{Face::SerifItalic, 9, ink.withAlpha(0.85f), Align::Left, 1.2};
-  if (parts.size() > 1) drawParagraph(p, w, b.x + 6, b.y + 22, b.w - 12, parts[1]);
+  double left = entryTextLeft(s, b), width = b.r() - 6 - left;
+  TextStyle d = kEntryHeading;
+  d.size = s.entryHeadingSize;
+  drawText(p, d, left, b.y + 4, parts[0]);
+  TextStyle w{Face::SerifItalic, 9.5, ink.withAlpha(0.9f), Align::Left, 1.2};
+  if (parts.size() > 1) {
+    // Only the lines that fit the entry's own box, so they never run into the next heading.
+    double lh = w.size * w.lineHeight;
+    auto lines = wrapText(w, parts[1], width);
+    size_t room = static_cast<size_t>(std::max(0.0, (b.h - 22 - 3) / lh));
+    if (lines.size() > room && room > 0) {
+      lines.resize(room);
+      std::string& last = lines.back();
+      while (!last.empty() && (last.back() == ' ' || last.back() == '.')) last.pop_back();
+      last += "...";
+    }
+    for (size_t i = 0; i < lines.size() && i < room; ++i) drawText(p, w, left, b.y + 22 + i * lh, lines[i]);
+  }
   p.stroke(Path().moveTo(b.x + 4, b.b() - 3).lineTo(b.r() - 4, b.b() - 3), 0.8, ink.withAlpha(0.35f));
 }
 
@@ -330,6 +369,56 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
   }
 }
 
+// A region line: "region NAME SHAPE [options] | Spanish label | English label".
+struct Line {
+  std::string shape;
+  ThingOptions o;
+  std::vector<std::string> labels;
+};
+
+std::map<std::string, Line> regionLines(const Entry& entry) {
+  std::map<std::string, Line> lines;
+  for (const auto& r : entry.all("region")) {
+    auto parts = splitFields(r);
+    auto f = words(parts[0]);
+    if (f.size() < 2) continue;
+    std::string rest;
+    for (size_t i = 2; i < f.size(); ++i) rest += f[i] + " ";
+    lines[f[0]] = Line{f[1], ThingOptions::parse(rest), std::vector<std::string>(parts.begin() + 1, parts.end())};
+  }
+  return lines;
+}
+
+// Every dated heading of a diary at one size: the largest at which the
+// longest of them fits its room.
+void sizeEntryHeadings(SceneCtx& s, const std::map<std::string, Line>& lines) {
+  for (const auto& reg : s.c.regions)
+    if (auto it = lines.find(reg.name); it != lines.end() && it->second.shape == "diaryentry") {
+      Box b{reg.x, reg.y, reg.w, reg.h};
+      double room = b.r() - 6 - entryTextLeft(s, b);
+      s.entryHeadingSize = std::min(s.entryHeadingSize, fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
+    }
+}
+
+// The regions in the screen's order, lifted by "z=N" where a thing must lie
+// over its neighbours (a sign before a pillar); only the one named `only`
+// when it is given.
+void drawRegions(SceneCtx& s, const std::map<std::string, Line>& lines, const std::string& only = "") {
+  std::vector<const Region*> order;
+  for (const auto& reg : s.c.regions)
+    if (lines.count(reg.name) && (only.empty() || reg.name == only)) order.push_back(&reg);
+  std::stable_sort(order.begin(), order.end(), [&](const Region* a, const Region* b) {
+    return lines.at(a->name).o.num("z", 0) < lines.at(b->name).o.num("z", 0);
+  });
+  for (const Region* reg : order) {
+    const Line& l = lines.at(reg->name);
+    auto sh = shapes().find(l.shape);
+    Box b{reg->x, reg->y, reg->w, reg->h};
+    if (sh != shapes().end()) sh->second(s, b, l.o, l.labels);
+    else drawThing(s.c.p, l.shape, b.x, b.y, b.w, b.h, l.o);
+  }
+}
+
 void background(DrawContext& c) {
   SceneCtx s{c, paletteFrom(c.palette()), c.lang};
   layout(s, words(c.entry.get("layout")));
@@ -349,48 +438,27 @@ void background(DrawContext& c) {
     else drawThing(c.p, f[0], b.x, b.y, b.w, b.h, o);
   }
   // The screen's own regions, each as its region line says.
-  struct Line {
-    std::string shape;
-    ThingOptions o;
-    std::vector<std::string> labels;
-  };
-  std::map<std::string, Line> lines;
-  for (const auto& r : c.entry.all("region")) {
-    auto parts = splitFields(r);
-    auto f = words(parts[0]);
-    if (f.size() < 2) continue;
-    std::string rest;
-    for (size_t i = 2; i < f.size(); ++i) rest += f[i] + " ";
-    const std::string& name = f[0];
-    lines[name] = Line{f[1], ThingOptions::parse(rest), std::vector<std::string>(parts.begin() + 1, parts.end())};
-  }
+  auto lines = regionLines(c.entry);
+  sizeEntryHeadings(s, lines);
   // A desk under the things that stand on one.
   double deskY = 1e9;
   for (const auto& reg : c.regions)
     if (auto it = lines.find(reg.name); it != lines.end() && it->second.o.flag("ondesk"))
       deskY = std::min(deskY, reg.y + reg.h * it->second.o.num("ondesk", 0.8));
   if (deskY < 1e8) deskTop(s, deskY);
-  // Regions in the screen's order, lifted by "z=N" where a thing must lie over
-  // its neighbours (a sign before a pillar).
-  std::vector<const Region*> order;
-  for (const auto& reg : c.regions)
-    if (lines.count(reg.name)) order.push_back(&reg);
-  std::stable_sort(order.begin(), order.end(), [&](const Region* a, const Region* b) {
-    return lines.at(a->name).o.num("z", 0) < lines.at(b->name).o.num("z", 0);
-  });
-  for (const Region* reg : order) {
-    const Line& l = lines.at(reg->name);
-    auto sh = shapes().find(l.shape);
-    Box b{reg->x, reg->y, reg->w, reg->h};
-    if (sh != shapes().end()) sh->second(s, b, l.o, l.labels);
-    else drawThing(c.p, l.shape, b.x, b.y, b.w, b.h, l.o);
-  }
+  drawRegions(s, lines);
   if (!c.entry.has("layout") || words(c.entry.get("layout"))[0] != "diary") vignette(c.p, c.w, c.h, 0.45f);
-  placePlate(c.p, c.w, c.entry.get("place.es"), c.entry.get("place.en"));
 }
 
 }  // namespace
 
 void addSceneDrawers(DrawerMap& m) { m["background"] = background; }
+
+void drawRegionAlone(DrawContext& c, const std::string& name) {
+  SceneCtx s{c, paletteFrom(c.palette()), c.lang};
+  auto lines = regionLines(c.entry);
+  sizeEntryHeadings(s, lines);
+  drawRegions(s, lines, name);
+}
 
 }  // namespace assetgen

@@ -96,7 +96,7 @@ void title(DrawContext& c) {
   hill.moveTo(0, 250).cubicTo(120, 200, 330, 196, 480, 240).lineTo(480, 320).lineTo(0, 320).close();
   p.fill(hill, Paint::linear({0, 200}, {0, 320}, pal.ground.lighter(0.05), pal.ground.darker(0.6)));
   manorSilhouette(p, 150, 118, 190, 100, pal, true, c.seed);
-  treeLine(p, w, 214, 24, pal.ground.darker(0.45), c.seed + 3);
+  treeLine(p, w, 214, 24, pal.ground.darker(0.45), c.seed + 3, true);
   fogBands(p, w, h, pal.fog, c.seed + 5, 200, 300, 0.22f);
   Path drive;
   drive.moveTo(230, 216).cubicTo(250, 250, 180, 270, 240, 320).lineTo(300, 320).cubicTo(230, 270, 280, 250, 250, 216).close();
@@ -106,9 +106,8 @@ void title(DrawContext& c) {
   // (y 213 to 231) stays clear for the pulsing caption.
   TextStyle st{Face::SerifBold, 58, gold(), Align::Center, 1};
   gilt(p, st, w / 2, 16, line(c, 0));
-  TextStyle sub{Face::SerifItalic, 13, cream(), Align::Center, 1};
-  haloText(p, sub, w / 2, 86, line(c, 1));
-  drawThing(p, "key", w / 2 - 30, 100, 60, 18, ThingOptions::parse("style=big colour=#d9b04a"));
+  // The picture is the same for both languages, so it carries only the name.
+  drawThing(p, "key", w / 2 - 30, 88, 60, 18, ThingOptions::parse("style=big colour=#d9b04a"));
 }
 
 // ---------------------------------------------------------------- menu
@@ -123,7 +122,7 @@ void menuBackground(DrawContext& c) {
   hill.moveTo(0, 262).cubicTo(90, 236, 200, 240, 300, 262).cubicTo(380, 276, 440, 270, 480, 262).lineTo(480, 320).lineTo(0, 320).close();
   p.fill(hill, Paint::linear({0, 236}, {0, 320}, pal.ground, pal.ground.darker(0.6)));
   manorSilhouette(p, 4, 176, 150, 80, pal, true, c.seed);
-  treeLine(p, w, 252, 20, pal.ground.darker(0.5), c.seed + 2);
+  treeLine(p, w, 252, 20, pal.ground.darker(0.5), c.seed + 2, true);
   fogBands(p, w, h, pal.fog, c.seed + 4, 240, 310, 0.2f);
   // A darker field on the right behind the buttons.
   p.fill(Path().rect(0, 0, w, h), Paint::linear({150, 0}, {480, 0}, {{0, Col(0, 0, 0, 0)}, {1, Col(0.02f, 0.02f, 0.06f, 0.55f)}}));
@@ -145,13 +144,15 @@ void options(DrawContext& c) {
   gilt(p, head, w / 2, 24, line(c, 0));
   TextStyle lab{Face::SerifBold, 17, cream(), Align::Right, 1};
   // Labels left of the two sliders (left 218, tops 83 and 145) and of the flags.
-  haloText(p, lab, 204, 86, line(c, 1));
-  haloText(p, lab, 204, 148, line(c, 2));
+  haloText(p, lab, 198, 86, line(c, 1));
+  haloText(p, lab, 198, 148, line(c, 2));
   haloText(p, lab, 240, 208, line(c, 3));
-  // Slider grooves, so the sliders sit in a place made for them.
+  // Slider grooves, so the sliders sit in a place made for them. A slider's
+  // track runs from x 218 to 378 and its thumb (16 wide) overhangs each end
+  // by half its width; the groove holds the thumb at both ends.
   for (double top : {83.0, 145.0}) {
     Path g;
-    g.roundRect(214, top + 6, 168, 18, 9);
+    g.roundRect(205, top + 6, 186, 18, 9);
     p.fill(g, Col(0, 0, 0, 0.45f));
     p.stroke(g, 1, gold().withAlpha(0.5f));
   }

@@ -230,6 +230,14 @@ double drawParagraph(Painter& p, const TextStyle& style, double x, double y, dou
   return lines.size() * lh;
 }
 
+double baselineBelowTop(const TextStyle& st) {
+  TTF_Font* f = cache().get(st.face, static_cast<int>(std::lround(st.size * kMeasure)));
+  if (!f) return st.size * st.lineHeight * 0.75;
+  // drawText centres the font's whole height in the line box.
+  double height = TTF_FontHeight(f) / kMeasure, ascent = TTF_FontAscent(f) / kMeasure;
+  return (st.size * st.lineHeight - height) / 2 + ascent;
+}
+
 double fitSize(const TextStyle& style, const std::string& text, double width, double minSize) {
   TextStyle s = style;
   while (s.size > minSize && measure(s, text) > width) s.size = std::max(minSize, s.size - 0.25);

@@ -57,6 +57,9 @@ double drawParagraph(Painter& p, const TextStyle& style, double x, double y, dou
 // The largest size (from style.size down to `minSize`) at which the text
 // fits in one line of `width`.
 double fitSize(const TextStyle& style, const std::string& text, double width, double minSize);
+// How far below the top of a line box (as drawText places it) its baseline
+// lies, in points.
+double baselineBelowTop(const TextStyle& style);
 // Draws a line vertically centred on `cy`.
 void drawTextCentred(Painter& p, const TextStyle& style, double x, double cy, const std::string& text);
 

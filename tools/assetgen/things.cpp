@@ -627,8 +627,12 @@ void door(Painter& p, double x, double y, double w, double h, const ThingOptions
   Col brass = Col::hex("#d0a13f");
   p.fill(Path().circle(40, 92, 4), metalPaint(36, 88, 44, 96, brass));
   p.fill(Path().circle(56, 92, 4), metalPaint(52, 88, 60, 96, brass));
-  p.fill(Path().roundRect(42, 100, 12, 16, 2), metalPaint(42, 100, 54, 116, brass));
-  p.fill(Path().circle(48, 106, 2), Col::hex("#1c1208"));
+  // A lock plate with its keyhole, unless the door is one that never locks
+  // ("lock=none"): a player would take a drawn lock for a locked door.
+  if (o.get("lock", "plate") != "none") {
+    p.fill(Path().roundRect(42, 100, 12, 16, 2), metalPaint(42, 100, 54, 116, brass));
+    p.fill(Path().circle(48, 106, 2), Col::hex("#1c1208"));
+  }
   // Knocker.
   p.stroke(Path().circle(48, 60, 8), 2.5, brass);
 }

@@ -280,15 +280,20 @@ void menuPlate(DrawContext& c) {
   p.stroke(Path().moveTo(h * 2, h - 1.5).lineTo(w, h - 1.5), 1.2, Paint::linear({h * 2, 0}, {w, 0}, gold().withAlpha(0), gold()));
 }
 
-// The menu's bottom strip that leads to the maker's web site.
+// The menu's bottom strip that leads to the maker's web site: one picture
+// for both languages, so a globe between two gilt rules says it, not words.
 void strip(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
   p.fill(Path().rect(0, 0, w, h), vertical(0, h, Col(0.05f, 0.06f, 0.12f, 0.75f), Col(0.02f, 0.02f, 0.05f, 0.9f)));
   p.stroke(Path().moveTo(0, 0.5).lineTo(w, 0.5), 1, gold().withAlpha(0.7f));
-  auto ls = c.lines();
-  TextStyle st{Face::SansCondensed, h * 0.62, gold().lighter(0.3), Align::Center, 1};
-  drawText(p, st, w / 2, (h - st.size) / 2, ls.empty() ? "" : ls[0]);
+  double cx = w / 2, cy = h / 2, r = h * 0.36;
+  Col ink = gold().lighter(0.3);
+  for (int side = -1; side <= 1; side += 2)
+    p.stroke(Path().moveTo(cx + side * r * 2, cy).lineTo(cx + side * w * 0.3, cy), 1, Paint::linear({cx + side * r * 2, 0}, {cx + side * w * 0.3, 0}, ink, ink.withAlpha(0)));
+  p.stroke(Path().circle(cx, cy, r), 1.1, ink);
+  p.stroke(Path().ellipse(cx, cy, r * 0.45, r), 0.9, ink);
+  p.stroke(Path().moveTo(cx - r, cy).lineTo(cx + r, cy).moveTo(cx, cy - r).lineTo(cx, cy + r), 0.9, ink);
 }
 
 // The game's name in gilt letters with a key beneath.
