@@ -323,6 +323,43 @@ TEST_F(Act2, ThirdMedallionHidesTheArrowAndMovesToTheSafeWithTheWaterStopped) {
   EXPECT_TRUE(g.audio().isPlaying(act2::kWaterChannel));
 }
 
+TEST_F(Act2, LionsJetsAreMadeOverTheMedallionsWithTheWatersTwoKinds) {
+  enter("E40LEONES");
+  const double xs[] = {110, 235, 360};
+  const char* names[] = {"ECASCADAA", "ECASCADAB", "ECASCADAC"};
+  auto& children = scene()->children();
+  auto index = [&](const eng::Node* n) {
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i].get() == n) return static_cast<int>(i);
+    return -1;
+  };
+  for (int i = 0; i < 3; ++i) {
+    eng::Emitter* jet = game::Particles().emitter(names[i]);
+    ASSERT_NE(jet, nullptr) << names[i];
+    EXPECT_EQ(jet->parent(), scene());
+    EXPECT_DOUBLE_EQ(jet->x, xs[i]);
+    EXPECT_DOUBLE_EQ(jet->y, 240);
+    EXPECT_DOUBLE_EQ(jet->direction, 0);
+    EXPECT_DOUBLE_EQ(jet->xScale, 0.25);
+    EXPECT_FALSE(jet->drawn);
+    EXPECT_TRUE(jet->loop);
+    EXPECT_FALSE(jet->emitting());  // none served yet
+    // Drawn over the medallions, under the back arrow.
+    EXPECT_GT(index(jet), index(node("lion-left-medallion")));
+    EXPECT_LT(index(jet), index(node(patterns::kBackArrowNode)));
+  }
+  for (auto [name, own] : {std::pair{"Drops", act2::dropsType()}, {"Splash", act2::splashType()}}) {
+    const eng::ParticleType* type = game::Particles().type(name);
+    ASSERT_NE(type, nullptr) << name;
+    own.name = type->name;
+    EXPECT_EQ(*type, own) << name;
+  }
+  EXPECT_EQ(game::Particles().type("Splash")->referenceY, 16);
+  EXPECT_TRUE(game::Particles().autoUpdate());
+  // The lions' spots lie over the banners, so a banner never takes their touch.
+  EXPECT_GT(index(node("lion-left")), index(node("hint-line-2")));
+}
+
 TEST_F(Act2, NotebookStopsTheWaterTheLionsRestartItOnceAndTheMoveIsDropped) {
   loaded("l1colocado");
   loaded("l2colocado");
