@@ -127,7 +127,11 @@ TEST_F(Act2, CardPlaysTheGardensTrackWritesTheCheckpointAndOpensTheHub) {
   EXPECT_EQ((*fields)[0], "E22COCINA");
   EXPECT_EQ((*fields)[2], "Audio/jardines.mp3");
   EXPECT_EQ((*fields)[game::savePosition("tjmostrado") - 1], "1");
-  wait(3100);
+  EXPECT_EQ(game::text("escena"), "E22COCINA");  // the card records nothing
+  EXPECT_FALSE(g.inv().isShown());
+  wait(2800);
+  EXPECT_EQ(shown(), "E38JARDINESI");
+  wait(300);
   EXPECT_EQ(shown(), "E38JARDINES");
   wait(1000);
   EXPECT_EQ(game::text("escena"), "E38JARDINES");
