@@ -7,27 +7,22 @@
 
 namespace act2 {
 
-eng::ParticleType splashType() {
+namespace {
+
+// What the splash and the drops share: both start unseen and fade and grow
+// in, slow down, fade out after their delay and last a second, born
+// anywhere within 30 points of the jet.
+eng::ParticleType waterKind(const char* picture, double width, double height) {
   eng::ParticleType t;
-  t.picture = "Graficos/foam.png";
-  t.width = 78;
-  t.height = 64;
-  t.referenceY = 16;
-  t.speed = 50;
-  t.speedVariation = 10;
+  t.picture = picture;
+  t.width = width;
+  t.height = height;
   t.speedChange = -1.5;
-  t.directionVariation = 10;
   t.startAlpha = 0;
-  t.fadeInSpeed = 2.5;
   t.fadeOutSpeed = -1.75;
-  t.fadeOutDelay = 350;
-  t.scale = 0.005;
   t.scaleVariation = 1.5;
-  t.scaleInSpeed = 4;
   t.scaleOutSpeed = 0;
-  t.scaleOutDelay = 250;
   t.turnWithMotion = false;
-  t.weight = 0;
   t.shape = eng::emissionShape(1);
   t.emissionRadius = 30;
   t.removeOffScreen = false;
@@ -35,30 +30,34 @@ eng::ParticleType splashType() {
   return t;
 }
 
+}  // namespace
+
+eng::ParticleType splashType() {
+  eng::ParticleType t = waterKind("Graficos/foam.png", 78, 64);
+  t.referenceY = 16;
+  t.speed = 50;
+  t.speedVariation = 10;
+  t.directionVariation = 10;
+  t.fadeInSpeed = 2.5;
+  t.fadeOutDelay = 350;
+  t.scale = 0.005;
+  t.scaleInSpeed = 4;
+  t.scaleOutDelay = 250;
+  t.weight = 0;
+  return t;
+}
+
 eng::ParticleType dropsType() {
-  eng::ParticleType t;
-  t.picture = "Graficos/drops.png";
-  t.width = 40;
-  t.height = 32;
+  eng::ParticleType t = waterKind("Graficos/drops.png", 40, 32);
   t.speed = 250;
   t.speedVariation = 50;
-  t.speedChange = -1.5;
   t.directionVariation = 30;
-  t.startAlpha = 0;
   t.fadeInSpeed = 1.5;
-  t.fadeOutSpeed = -1.75;
   t.fadeOutDelay = 500;
   t.scale = 0.01;
-  t.scaleVariation = 1.5;
   t.scaleInSpeed = 3;
-  t.scaleOutSpeed = 0;
   t.scaleOutDelay = 500;
-  t.turnWithMotion = false;
   t.weight = 0.4;
-  t.shape = eng::emissionShape(1);
-  t.emissionRadius = 30;
-  t.removeOffScreen = false;
-  t.lifetime = 1000;
   return t;
 }
 

@@ -6,6 +6,7 @@
 // draw them into their regions and object pictures name them by `icon`.
 // One drawer kind of its own, "engraving", writes the engraving's words.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -52,6 +53,14 @@ Path arrowPath(double cx, double cy, double len, double deg) {
   t.tx = cx;
   t.ty = cy;
   return a.transformed(t);
+}
+
+// A virtue's sign carved in the stone: the medallion's picture in stone
+// colour, so it is not taken for a medallion to pick up.
+void carvedSign(Painter& p, double x, double y, double size, const std::string& mark) {
+  auto draw = [&](Painter& q) { drawThing(q, "medallion", x, y, size, size, ThingOptions::parse("mark=" + mark)); };
+  p.layer(draw, [](Canvas& cv) { cv.tint(kStone.darker(0.3)); });
+  p.layer(draw, {}, 0.3f);
 }
 
 // ---------------------------------------------------------------- the hub
@@ -319,9 +328,15 @@ void wineBottle(Painter& p, double x, double y, double w, double h, const ThingO
   framed(p, b, Paint::linear({0, 14}, {0, 60}, glass.lighter(0.3), glass.darker(0.45)), glass.darker(0.7), 2);
   p.fill(Path().rect(236, 30, 14, 14), Col::hex("#7a1e22"));
   framed(p, Path().rect(50, 18, 90, 38), Paint(Col::hex("#efe2c0")), Col::hex("#8a2a2a"), 1.5);
-  TextStyle t{Face::SerifBoldItalic, 11, Col::hex("#6a1a1a"), Align::Center, 1};
-  drawTextCentred(p, t, 95, 30, "Le Grand");
-  drawTextCentred(p, t, 95, 44, "Ratone");
+  // The label's mouse, the wine's sign, reads the same in both languages.
+  Col ink = Col::hex("#6a1a1a");
+  p.fill(Path().ellipse(98, 40, 18, 10), ink);
+  p.fill(Path().circle(80, 36, 7), ink);
+  p.fill(Path().circle(76, 28, 4), ink);
+  p.fill(Path().circle(84, 28, 4), ink);
+  p.stroke(Path().moveTo(116, 42).quadTo(128, 50, 132, 34), 2, ink);
+  p.fill(Path().circle(78, 35, 1.2), Col::hex("#efe2c0"));
+  p.fill(Path().polygon({{84, 24}, {88, 16}, {92, 24}, {96, 18}, {100, 24}}), kGold.darker(0.2));
   p.stroke(Path().moveTo(14, 22).lineTo(150, 22), 2, Col(1, 1, 1, 0.3f));
 }
 
@@ -353,8 +368,7 @@ void statue(Painter& p, double x, double y, double w, double h, const ThingOptio
     p.fill(Path().star(50, 36, 16, 12, 14, 0), body);
   }
   // The virtue's sign on the plinth.
-  drawThing(p, "medallion", 38, 166, 24, 24,
-            ThingOptions::parse(std::string("mark=") + (v == "bravery" ? "shield" : v == "greatness" ? "crown" : "lion")));
+  carvedSign(p, 38, 166, 24, v == "bravery" ? "shield" : v == "greatness" ? "crown" : "lion");
 }
 
 // The foot of a statue close up: the feet on a plinth whose panel carries
@@ -404,7 +418,7 @@ void baseFront(Painter& p, double x, double y, double w, double h, const ThingOp
   framed(p, Path().rect(x, y, w, 18), Paint(kStone.lighter(0.1)), kStone.darker(0.6), 1.5);
   framed(p, Path().roundRect(x + w * 0.2, y + 40, w * 0.6, h - 70, 6), Paint(kStone.darker(0.2)), kStone.darker(0.55), 1.5);
   double s = std::min(w, h) * 0.4;
-  drawThing(p, "medallion", x + w / 2 - s / 2, y + 40 + (h - 70) / 2 - s / 2, s, s, ThingOptions::parse("mark=" + o.get("mark", "shield")));
+  carvedSign(p, x + w / 2 - s / 2, y + 40 + (h - 70) / 2 - s / 2, s, o.get("mark", "shield"));
 }
 
 // A tall stone slab carved with lines: the engraving as the garden shows it.
@@ -421,19 +435,25 @@ void stele(Painter& p, double x, double y, double w, double h, const ThingOption
 void engraving(DrawContext& c) {
   Painter& p = c.p;
   p.fill(Path().rect(0, 0, c.w, c.h), Paint::linear({0, 0}, {0, c.h}, kLeaf.darker(0.3), kLeaf.darker(0.6)));
+  // The tablet stands right of the back arrow, so no word lies under it.
   Path tablet;
-  tablet.moveTo(60, 320).lineTo(60, 50).quadTo(240, -10, 420, 50).lineTo(420, 320).close();
+  tablet.moveTo(112, 320).lineTo(112, 50).quadTo(284, -10, 456, 50).lineTo(456, 320).close();
   p.shadow(tablet, Col(0, 0, 0, 0.6f), 8, 3, 4);
-  framed(p, tablet, stonePaint(60, 0, 420, 320, kStone, 37), kStone.darker(0.6), 3);
+  framed(p, tablet, stonePaint(112, 0, 456, 320, kStone, 37), kStone.darker(0.6), 3);
   auto lines = c.lines();
-  TextStyle head{Face::SerifBold, 22, Col::hex("#3a3024"), Align::Center, 1.2};
-  TextStyle body{Face::SerifItalic, 17, Col::hex("#3a3024"), Align::Center, 1.3};
-  double yy = 70;
+  const double cx = 284, width = 300;
+  TextStyle head{Face::SerifBold, 20, Col::hex("#3a3024"), Align::Center, 1.2};
+  TextStyle body{Face::SerifItalic, 15, Col::hex("#3a3024"), Align::Center, 1.3};
+  // One size for every line of the body: the one that fits the longest.
+  for (size_t i = 1; i < lines.size(); ++i) body.size = std::min(body.size, fitSize(body, lines[i], width, 10));
+  double yy = 72;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const TextStyle& st = i == 0 ? head : body;
-    drawText(p, st, 240, yy, lines[i]);
-    yy += i == 0 ? 42 : 30;
+    TextStyle st = i == 0 ? head : body;
+    if (i == 0) st.size = fitSize(head, lines[0], width, 12);
+    drawText(p, st, cx, yy, lines[i]);
+    yy += i == 0 ? 40 : 30;
   }
+  p.stroke(Path().moveTo(cx - 90, 104).lineTo(cx + 90, 104), 1.5, Col::hex("#3a3024").withAlpha(0.6f));
   vignette(p, c.w, c.h, 0.4f);
 }
 
