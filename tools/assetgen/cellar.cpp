@@ -55,7 +55,7 @@ void planks(Painter& p, double x, double y, double w, double h, Col wood, std::u
 // The storehouse's front: a stone wall under a tiled eave, a small window
 // on the left with a ledge above it (where the battery lies), gravel below.
 void storefront(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  masonry(p, x, y + 18, w, h - 78, kStone, 51);
+  masonry(p, x, y + 18, w, h - 58, kStone, 51);
   // The eave.
   p.fill(Path().polygon({{x, y}, {x + w, y}, {x + w, y + 22}, {x, y + 22}}),
          Paint::linear({0, y}, {0, y + 22}, Col::hex("#7a3424"), Col::hex("#42180e")));
@@ -67,9 +67,9 @@ void storefront(Painter& p, double x, double y, double w, double h, const ThingO
   p.stroke(Path().rect(wx, wy, ww, wh).moveTo(wx + ww / 2, wy).lineTo(wx + ww / 2, wy + wh).moveTo(wx, wy + wh / 2).lineTo(wx + ww, wy + wh / 2),
            3, kOak.darker(0.4));
   p.fill(Path().rect(wx - 6, wy + wh, ww + 12, 6), kStone.darker(0.1));
-  // Gravel.
-  double gy = y + h - 60;
-  p.fill(Path().rect(x, gy, w, 60), Paint::linear({0, gy}, {0, y + h}, Col(0.42f, 0.4f, 0.36f, 1), Col(0.24f, 0.22f, 0.2f, 1))
+  // Gravel, level with the foot of the open door.
+  double gy = y + h - 40;
+  p.fill(Path().rect(x, gy, w, 40), Paint::linear({0, gy}, {0, y + h}, Col(0.42f, 0.4f, 0.36f, 1), Col(0.24f, 0.22f, 0.2f, 1))
                                          .withGrain(0.14f, grainTexture(52, 0.7)));
 }
 
@@ -77,6 +77,7 @@ void storefront(Painter& p, double x, double y, double w, double h, const ThingO
 // a brass padlock with three little windows.
 void padlockedDoor(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x - 6, y - 6, w + 12, h + 6), kStone.darker(0.35));
+  p.fill(Path().rect(x - 10, y + h, w + 20, 22), Paint::linear({0, y + h}, {0, y + h + 22}, kStone.lighter(0.1), kStone.darker(0.3)));  // the sill
   planks(p, x, y, w, h, kOak, 53, w / 6);
   for (double t : {0.18, 0.78}) p.fill(Path().rect(x, y + h * t, w, 8), kIron.lighter(0.1));
   double cx = x + w * 0.22, cy = y + h * 0.5;
@@ -254,6 +255,7 @@ void wallLamp(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.stroke(Path().moveTo(cx, y + h * 0.8).lineTo(cx, cy + 22), 6, kIron);
   Path shade;
   shade.polygon({{cx - 36, cy + 24}, {cx + 36, cy + 24}, {cx + 18, cy - 26}, {cx - 18, cy - 26}});
+  p.fill(shade, Col(0.12f, 0.1f, 0.1f, lit ? 0.25f : 0.55f));
   p.stroke(shade, 3, kIron);
   p.fill(Path().rect(cx - 8, cy + 10, 16, 14), Col::hex("#6a6a70"));
   if (lit) drawThing(p, "bulb", cx - 14, cy - 22, 28, 36, ThingOptions::parse("colour=#c88cff lit"));
