@@ -20,6 +20,7 @@ const DrawerMap& drawers() {
     addSceneDrawers(d);
     addGardensDrawers(d);
     addCellarDrawers(d);
+    addUpperFloorDrawers(d);
     return d;
   }();
   return m;

@@ -83,5 +83,6 @@ void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addGardensDrawers(DrawerMap& m);  // gardens.cpp
 void addCellarDrawers(DrawerMap& m);   // cellar.cpp
+void addUpperFloorDrawers(DrawerMap& m);
 
 }  // namespace assetgen
