@@ -83,9 +83,10 @@ void manorStart(eng::Engine& engine) {
   // 8. Suspend and exit save the game.
   engine.onAppEvent(onAppEvent);
 
-  // 9. The saved track on channel 20. The volumes are set before it plays,
-  // so a saved music volume of 0 starts silent.
-  MusicaFondo = audio.loadSound(text("pista"), stage);
+  // 9. The saved track on channel 20, streamed: decoding a whole track would
+  // hold up the first frame. The volumes are set before it plays, so a saved
+  // music volume of 0 starts silent.
+  MusicaFondo = audio.loadStream(text("pista"), stage);
   audio.setVolume(kStartupMusicChannel, num("vmusica"));
   audio.setMasterVolume(num("vsonido"));
   audio.play(MusicaFondo, {.channel = kStartupMusicChannel, .loops = eng::kLoopForever});

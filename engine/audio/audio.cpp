@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -41,8 +42,10 @@ struct Audio::Impl {
     int handle = 0;
     int refs = 0;
   };
-  // One load. A released entry stays as a name, so that playing it later is
-  // logged with its file.
+  // One load. A released entry stays as a name while a channel plays its
+  // buffer, so that playing it again meanwhile is logged with its file; after
+  // that it is erased, so that a long game does not keep one entry for
+  // every sound it ever loaded.
   struct Entry {
     std::string file;
     int buffer = 0;  // 0: the file was missing or unreadable
@@ -71,6 +74,11 @@ struct Audio::Impl {
   std::unordered_map<int, Buffer> buffers;
   std::unordered_map<std::string, int> bufferByKey;
   std::unordered_map<int, Entry> entries;
+  // The unreleased entries of each owner, so that a screen's teardown costs
+  // what that screen loaded.
+  std::unordered_map<const Lifetime*, std::vector<int>> byOwner;
+  // Released entries kept while a channel plays their buffer, by buffer.
+  std::unordered_map<int, std::vector<int>> releasedWhilePlaying;
   std::array<Channel, kChannelCount> channels;
   std::set<std::string> logged;
   double master = 1;
@@ -122,6 +130,20 @@ struct Audio::Impl {
     int buffer = c.buffer;
     c.buffer = 0;
     unref(buffer);
+    if (!playedAnywhere(buffer)) eraseReleased(buffer);
+  }
+
+  bool playedAnywhere(int buffer) const {
+    for (const Channel& c : channels)
+      if (c.active && c.buffer == buffer) return true;
+    return false;
+  }
+
+  void eraseReleased(int buffer) {
+    auto it = releasedWhilePlaying.find(buffer);
+    if (it == releasedWhilePlaying.end()) return;
+    for (int id : it->second) entries.erase(id);
+    releasedWhilePlaying.erase(it);
   }
 
   bool alive(int ch) const {
@@ -157,16 +179,45 @@ struct Audio::Impl {
       }
     }
     int id = ++nextSound;
+    if (e.owned) {
+      std::vector<int>& mine = byOwner[e.ownerKey];
+      // An owner that went without its teardown may have left its address
+      // to this one: what it loaded goes first.
+      if (!mine.empty() && !isAlive(entries.at(mine.front()).owner)) releaseAll(e.ownerKey);
+      byOwner[e.ownerKey].push_back(id);
+    }
     entries[id] = std::move(e);
     return Sound{id};
   }
 
-  void release(Entry& e) {
-    if (e.released) return;
+  // Releases one entry: its buffer is let go, and the entry itself is erased
+  // now, or once no channel plays that buffer.
+  void release(int id) {
+    auto it = entries.find(id);
+    if (it == entries.end() || it->second.released) return;
+    Entry& e = it->second;
     e.released = true;
     int buffer = e.buffer;
     e.buffer = 0;
+    if (e.owned) {
+      if (auto mine = byOwner.find(e.ownerKey); mine != byOwner.end()) {
+        std::erase(mine->second, id);
+        if (mine->second.empty()) byOwner.erase(mine);
+      }
+    }
+    if (buffer && playedAnywhere(buffer))
+      releasedWhilePlaying[buffer].push_back(id);
+    else
+      entries.erase(it);
     if (buffer) unref(buffer);
+  }
+
+  void releaseAll(const Lifetime* owner) {
+    auto mine = byOwner.find(owner);
+    if (mine == byOwner.end()) return;
+    std::vector<int> ids = std::move(mine->second);
+    byOwner.erase(mine);
+    for (int id : ids) release(id);
   }
 
   int freeChannel() {
@@ -264,15 +315,15 @@ Sound Audio::loadSound(const std::string& file, const LifetimeRef& owner) { retu
 
 Sound Audio::loadStream(const std::string& file, const LifetimeRef& owner) { return impl_->load(file, owner, true); }
 
-void Audio::release(Sound sound) {
-  if (auto it = impl_->entries.find(sound.id); it != impl_->entries.end()) impl_->release(it->second);
-}
+void Audio::release(Sound sound) { impl_->release(sound.id); }
 
 void Audio::releaseOwnedBy(const Lifetime* owner) {
-  for (auto& [id, e] : impl_->entries) {
-    if (e.released || !e.owned) continue;
-    if (e.ownerKey == owner || !isAlive(e.owner)) impl_->release(e);
-  }
+  impl_->releaseAll(owner);
+  // Owners that went without a teardown of their own: one look per owner.
+  std::vector<const Lifetime*> gone;
+  for (const auto& [key, ids] : impl_->byOwner)
+    if (!ids.empty() && !isAlive(impl_->entries.at(ids.front()).owner)) gone.push_back(key);
+  for (const Lifetime* key : gone) impl_->releaseAll(key);
 }
 
 int Audio::play(Sound sound, PlayOptions options) { return impl_->play(sound, options); }
@@ -330,6 +381,8 @@ bool Audio::fading(int channel) const {
 }
 
 size_t Audio::bufferCount() const { return impl_->buffers.size(); }
+
+size_t Audio::soundCount() const { return impl_->entries.size(); }
 
 void Audio::step(double now) {
   impl_->now = now;

@@ -120,6 +120,9 @@ class Audio {
 
   // Buffers held on the device (loaded and not yet freed).
   size_t bufferCount() const;
+  // Sounds the channel model still keeps: the unreleased ones, and released
+  // ones whose buffer a channel still plays.
+  size_t soundCount() const;
 
   // Advances fades and notices sounds that have ended; `now` in ms.
   void step(double now);

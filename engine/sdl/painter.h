@@ -32,6 +32,9 @@ class PaintTexture {
 class Painter {
  public:
   virtual ~Painter() = default;
+  // Draws into another surface of the same format from now on; false when
+  // this painter cannot (it draws through an SDL_Renderer).
+  virtual bool retarget(SDL_Surface* /*surface*/) { return false; }
   // Called when a frame starts and ends.
   virtual void begin() {}
   virtual void finish() {}

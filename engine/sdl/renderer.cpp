@@ -19,6 +19,7 @@
 #include "engine/picture_header.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/picture_decoder.h"
 
 namespace eng {
 
@@ -64,6 +65,16 @@ struct Texture {
   std::unique_ptr<PaintTexture> tex;
   bool hasAlpha = false;  // some pixel is not opaque
   std::uint64_t lastUsed = 0;
+  size_t bytes = 0;
+  std::string error;  // why the picture could not be read
+};
+
+// The file a picture is drawn from, chosen once, and its texture as last
+// looked up (valid while `epoch` matches the renderer's: a sweep may free it).
+struct PictureChoice {
+  std::string path;  // "" = placeholder
+  Texture* texture = nullptr;
+  std::uint64_t epoch = 0;
 };
 
 // Rendered text, keyed by face, pixel size and the line itself. Lines are
@@ -101,9 +112,11 @@ struct TextEq {
 };
 
 // Textures not drawn for this many frames are freed (checked every
-// kSweepEvery frames), so a long game does not keep every scene it showed.
+// kSweepEvery frames), so a long game does not keep every scene it showed;
+// beyond kTextureBudget bytes the least recently drawn go at once.
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 120;
+constexpr size_t kTextureBudget = size_t{64} << 20;
 
 // Placeholders for pictures that cannot be drawn.
 constexpr Color kPlaceholderFill{0.55, 0.12, 0.45, 1};
@@ -120,18 +133,32 @@ struct Renderer::Impl {
   Engine* engine = nullptr;               // while drawing
   std::uint64_t frame = 0;
   Letterbox box;
+  int outputW = 0, outputH = 0;
   const Group* view = nullptr;
   TransitionView transition;
   std::optional<SDL_Rect> clip;
 
-  std::unordered_map<std::string, Texture> textures;     // by resolved path
-  std::unordered_map<std::string, std::string> pictures;  // file -> path drawn ("" = placeholder)
-  std::optional<bool> picturesAtX2;                       // the x2 choice `pictures` was made for
+  std::unordered_map<std::string, Texture> textures;       // by resolved path
+  std::unordered_map<std::string, PictureChoice> pictures;  // by file
+  std::optional<bool> picturesAtX2;                         // the x2 choice `pictures` was made for
   std::unordered_map<TextKey, Texture, TextHash, TextEq> texts;
+  size_t textureBytes = 0;
+  std::uint64_t epoch = 1;  // moves on whenever textures are freed
+
+  // Decoding ahead: the arriving screens' pictures are read on workers.
+  std::unique_ptr<PictureDecoder> decoder;
+  // The view's screens when last looked at, by their lifetimes: a weak
+  // reference keeps a gone screen's lifetime from being mistaken for a new one's.
+  std::vector<LifetimeWeak> screensSeen;
+  std::vector<std::string> awaited;      // shown pictures of arriving screens a worker still decodes
+
+  // A clear not yet made: the first thing drawn may cover the whole target.
+  bool clearPending = false;
   std::unique_ptr<PaintTexture> targets[2];
   bool targetsFailed = false;
 
   ~Impl() {
+    decoder.reset();
     textures.clear();
     texts.clear();
     for (auto& t : targets) t.reset();
@@ -176,45 +203,43 @@ struct Renderer::Impl {
     return it->second;
   }
 
-  // Loads a picture as ARGB8888 (the painters' own format) and notes whether
-  // it is fully opaque, so that it can be copied rather than blended.
+  // Loads a picture as ARGB8888 (the painters' own format), decoded by a
+  // worker when one was asked to, and notes whether it is fully opaque, so
+  // that it can be copied rather than blended.
   void load(const std::string& path, Texture& t) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return;
-    t.hasAlpha = !opaque(s);
-    t.tex = painter->upload(s);
-    SDL_FreeSurface(s);
-  }
-
-  static bool opaque(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool all = true;
-    for (int y = 0; y < s->h && all; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < s->w; ++x)
-        if ((row[x] >> 24) != 0xFF) {
-          all = false;
-          break;
-        }
+    DecodedPicture p = decoder ? decoder->take(path) : decodePicture(path);
+    if (!p.surface) {
+      t.error = p.error;
+      return;
     }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return all;
+    t.hasAlpha = !p.opaque;
+    t.tex = painter->upload(p.surface);
+    t.bytes = static_cast<size_t>(p.surface->w) * p.surface->h * 4;
+    textureBytes += t.bytes;
+    SDL_FreeSurface(p.surface);
   }
 
-  // The path a picture is drawn from, or null for a placeholder. The choice
-  // (x2 variant or not, readable or not) is made once per file and logged.
-  const std::string* picturePath(const std::string& file) {
-    bool x2 = engine->contentScale() >= 1.6;
+  bool drawsAtX2() const { return engine->contentScale() >= 1.6; }
+
+  // The texture a picture is drawn with, or null for a placeholder. The
+  // choice (x2 variant or not, readable or not) is made once per file and
+  // logged; the texture is looked up again only after a sweep.
+  Texture* pictureTexture(const std::string& file) {
+    bool x2 = drawsAtX2();
     if (picturesAtX2 != x2) {
       pictures.clear();
       picturesAtX2 = x2;
     }
     auto it = pictures.find(file);
-    if (it == pictures.end()) it = pictures.emplace(file, choosePicture(file, x2)).first;
-    return it->second.empty() ? nullptr : &it->second;
+    if (it == pictures.end()) it = pictures.emplace(file, PictureChoice{choosePicture(file, x2)}).first;
+    PictureChoice& c = it->second;
+    if (c.path.empty()) return nullptr;
+    if (c.epoch != epoch) {
+      c.texture = &texture(c.path);
+      c.epoch = epoch;
+    }
+    c.texture->lastUsed = frame;
+    return c.texture;
   }
 
   std::string choosePicture(const std::string& file, bool x2) {
@@ -223,8 +248,9 @@ struct Renderer::Impl {
       std::string name = Assets::x2Name(file);
       std::string path = assets.resolve(name);
       if (!path.empty() && decodable(name, path)) {
-        if (texture(path).tex) return path;
-        report(name, "unreadable picture " + name + ": " + IMG_GetError());
+        Texture& t = texture(path);
+        if (t.tex) return path;
+        report(name, "unreadable picture " + name + ": " + t.error);
       }
     }
     std::string path = assets.resolve(file);
@@ -233,8 +259,9 @@ struct Renderer::Impl {
       return "";
     }
     if (!decodable(file, path)) return "";
-    if (!texture(path).tex) {
-      report(file, "unreadable picture " + file + ": " + IMG_GetError());
+    Texture& t = texture(path);
+    if (!t.tex) {
+      report(file, "unreadable picture " + file + ": " + t.error);
       return "";
     }
     return path;
@@ -247,6 +274,45 @@ struct Renderer::Impl {
     if (why.empty()) return true;
     report(file, "refused picture " + file + ": " + why);
     return false;
+  }
+
+  // The file a worker should decode for a picture not chosen yet: the x2
+  // variant where there is one (a failure falls back when it is drawn).
+  void askAhead(const std::string& file, bool shown) {
+    if (pictures.count(file)) return;
+    Assets& assets = engine->assets();
+    std::string path = drawsAtX2() ? assets.resolve(Assets::x2Name(file)) : std::string();
+    if (path.empty()) path = assets.resolve(file);
+    // A refused picture is left to be refused, and logged, when it is drawn.
+    if (path.empty() || textures.count(path) || !pictureRefusal(path).empty()) return;
+    decoder->ask(path);
+    if (shown) awaited.push_back(path);
+  }
+
+  // When the view holds a screen it did not hold last frame, its pictures
+  // are handed to the workers: the shown ones first, then those kept hidden
+  // for later.
+  void decodeArrivingScreens() {
+    if (!decoder || !view) return;
+    auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
+      return !a.owner_before(b) && !b.owner_before(a);
+    };
+    const auto& children = view->children();
+    std::vector<LifetimeWeak> now;
+    for (const auto& child : children) now.push_back(child->owner());
+    bool same = now.size() == screensSeen.size();
+    for (size_t i = 0; same && i < now.size(); ++i) same = sameLifetime(now[i], screensSeen[i]);
+    if (same) return;
+    for (size_t i = 0; i < now.size(); ++i) {
+      auto seen = [&](const LifetimeWeak& w) { return sameLifetime(w, now[i]); };
+      if (std::any_of(screensSeen.begin(), screensSeen.end(), seen)) continue;
+      for (bool shownPass : {true, false})
+        forEachNode(*children[i], [&](const Node& n) {
+          if (n.kind() == Node::Kind::Image && n.shown() == shownPass)
+            askAhead(static_cast<const Image&>(n).file, shownPass);
+        });
+    }
+    screensSeen = std::move(now);
   }
 
   void report(const std::string& file, const std::string& line) {
@@ -264,6 +330,8 @@ struct Renderer::Impl {
           if (argb) {
             t.hasAlpha = true;
             t.tex = painter->upload(argb);
+            t.bytes = static_cast<size_t>(argb->w) * argb->h * 4;
+            textureBytes += t.bytes;
             SDL_FreeSurface(argb);
           }
         }
@@ -274,18 +342,80 @@ struct Renderer::Impl {
     return it->second.tex ? &it->second : nullptr;
   }
 
+  template <class Map>
+  size_t eraseWhere(Map& map, std::uint64_t usedBefore) {
+    size_t n = std::erase_if(map, [&](const auto& entry) {
+      if (entry.second.lastUsed >= usedBefore) return false;
+      textureBytes -= entry.second.bytes;
+      return true;
+    });
+    if (n) ++epoch;
+    return n;
+  }
+
   void sweep() {
-    if (frame % kSweepEvery != 0) return;
-    auto stale = [&](const auto& entry) { return entry.second.lastUsed + kKeepFrames < frame; };
-    std::erase_if(textures, stale);
-    std::erase_if(texts, stale);
+    if (frame % kSweepEvery == 0 && frame > kKeepFrames) {
+      eraseWhere(textures, frame - kKeepFrames);
+      eraseWhere(texts, frame - kKeepFrames);
+    }
+    if (textureBytes <= kTextureBudget) return;
+    // Over budget: the least recently drawn go until it fits again; what
+    // this frame drew stays.
+    std::vector<std::uint64_t> uses;
+    for (const auto& [k, t] : textures) uses.push_back(t.lastUsed);
+    for (const auto& [k, t] : texts) uses.push_back(t.lastUsed);
+    std::sort(uses.begin(), uses.end());
+    for (std::uint64_t use : uses) {
+      if (textureBytes <= kTextureBudget || use >= frame) break;
+      eraseWhere(textures, use + 1);
+      eraseWhere(texts, use + 1);
+    }
   }
 
   // ---- Primitive drawing ----
 
   static Tint tint(Color c, double alpha) { return {to8(c.r), to8(c.g), to8(c.b), to8(alpha * c.a)}; }
 
+  // The output's clear, made before the first thing drawn unless that thing
+  // is an opaque picture over the whole canvas: then only the bars around
+  // the canvas (if any) are blackened.
+  void settleClear(bool coversCanvas) {
+    if (!clearPending) return;
+    clearPending = false;
+    if (!coversCanvas) {
+      painter->clear();
+      applyClip();
+      return;
+    }
+    SDL_Rect c = canvasPixels();
+    if (c.x <= 0 && c.y <= 0 && c.x + c.w >= outputW && c.y + c.h >= outputH) return;
+    painter->setClip(nullptr);
+    Tint black{0, 0, 0, 255};
+    painter->fill(Affine::translate(0, 0), c.x, outputH, black);
+    painter->fill(Affine::translate(c.x + c.w, 0), outputW - c.x - c.w, outputH, black);
+    painter->fill(Affine::translate(c.x, 0), c.w, c.y, black);
+    painter->fill(Affine::translate(c.x, c.y + c.h), c.w, outputH - c.y - c.h, black);
+    applyClip();
+  }
+
+  // Whether a texture drawn on a quad of t covers every pixel of the canvas.
+  // Only a texture drawn texel for texel counts: a scaled one may leave an
+  // edge pixel to rounding, which would then show the frame before.
+  bool coversCanvas(const PaintTexture& tex, const Affine& t, double w, double h) const {
+    if (t.b != 0 || t.c != 0 || tex.width <= 0 || tex.height <= 0) return false;
+    if (std::fabs(t.a * w / tex.width - 1) > 1e-9 || std::fabs(t.d * h / tex.height - 1) > 1e-9) return false;
+    SDL_Rect c = canvasPixels();
+    return t.tx <= c.x && t.ty <= c.y && t.tx + t.a * w >= c.x + c.w && t.ty + t.d * h >= c.y + c.h;
+  }
+
+  void paint(PaintTexture& tex, const Affine& t, double w, double h, Tint tn, Blend blend) {
+    if (clearPending) settleClear(blend == Blend::Copy && tn.a == 255 && tn.r == 255 && tn.g == 255 &&
+                                  tn.b == 255 && coversCanvas(tex, t, w, h));
+    painter->draw(tex, t, w, h, tn, blend);
+  }
+
   void fill(const Affine& t, double w, double h, Color color, double alpha) {
+    settleClear(false);
     painter->fill(t, w, h, tint(color, alpha));
   }
 
@@ -302,7 +432,7 @@ struct Renderer::Impl {
     if (!tt) return;
     double perPoint = px / font.size;  // texture pixels per logical point
     double w = tt->tex->width / perPoint, h = tt->tex->height / perPoint;
-    painter->draw(*tt->tex, t * place(w, h), w, h, tint(color, alpha), Blend::Over);
+    paint(*tt->tex, t * place(w, h), w, h, tint(color, alpha), Blend::Over);
   }
 
   void drawPlaceholder(const std::string& file, const Affine& t, double w, double h, double alpha) {
@@ -323,14 +453,13 @@ struct Renderer::Impl {
   // A picture file (x2 variant, placeholder and all) on [0,w)x[0,h) of t.
   void drawPicture(const std::string& file, const Affine& t, double w, double h, double alpha, bool additive) {
     if (w <= 0 || h <= 0 || alpha <= 0) return;
-    const std::string* path = picturePath(file);
-    Texture* tex = path ? &texture(*path) : nullptr;
+    Texture* tex = pictureTexture(file);
     if (!tex || !tex->tex) {
       drawPlaceholder(file, t, w, h, alpha);
       return;
     }
     Blend blend = additive ? Blend::Add : (tex->hasAlpha || alpha < 1) ? Blend::Over : Blend::Copy;
-    painter->draw(*tex->tex, t, w, h, tint(Color{1, 1, 1, 1}, alpha), blend);
+    paint(*tex->tex, t, w, h, tint(Color{1, 1, 1, 1}, alpha), blend);
   }
 
   // ---- The display list ----
@@ -505,6 +634,7 @@ struct Renderer::Impl {
 
   // Draws one screen into a canvas-sized picture (on black).
   void renderInto(PaintTexture& target, const Group& screen, const Affine& t) {
+    settleClear(false);
     std::optional<SDL_Rect> saved = clip;
     clip.reset();
     painter->setTarget(&target);
@@ -528,8 +658,8 @@ struct Renderer::Impl {
     renderInto(*targets[1], to, inTarget);
     Affine place = Affine::translate(c.x, c.y);
     Tint first = tint(Color{1, 1, 1, 1}, alpha);
-    painter->draw(*targets[0], place, c.w, c.h, first, first.a == 255 ? Blend::Copy : Blend::Over);
-    painter->draw(*targets[1], place, c.w, c.h, tint(Color{1, 1, 1, 1}, alpha * p), Blend::Over);
+    paint(*targets[0], place, c.w, c.h, first, first.a == 255 ? Blend::Copy : Blend::Over);
+    paint(*targets[1], place, c.w, c.h, tint(Color{1, 1, 1, 1}, alpha * p), Blend::Over);
   }
 };
 
@@ -549,6 +679,26 @@ Renderer::Renderer(SDL_Surface* target) {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::retarget(SDL_Surface* target) { return impl_->painter->retarget(target); }
+
+void Renderer::decodeAhead() {
+  if (!impl_->decoder) impl_->decoder = std::make_unique<PictureDecoder>();
+}
+
+size_t Renderer::textureBytes() const { return impl_->textureBytes; }
+
+bool Renderer::picturesReady(Engine& engine) {
+  Impl& m = *impl_;
+  if (!m.decoder) return true;
+  m.engine = &engine;
+  m.view = engine.scenes().view().get();
+  m.decodeArrivingScreens();
+  std::erase_if(m.awaited, [&](const std::string& path) { return !m.decoder->pending(path); });
+  m.view = nullptr;
+  m.engine = nullptr;
+  return m.awaited.empty();
+}
+
 void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
   Impl& m = *impl_;
   ++m.frame;
@@ -556,11 +706,14 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
   m.painter->begin();
   m.clip.reset();
   m.painter->setTarget(nullptr);
-  m.painter->clear();
+  m.clearPending = true;
+  m.outputW = pixelWidth;
+  m.outputH = pixelHeight;
   m.box = fitCanvas(pixelWidth, pixelHeight);
   if (m.box.scale > 0) {
     m.view = engine.scenes().view().get();
     m.transition = engine.scenes().transitionView();
+    m.decodeArrivingScreens();
     Affine letterbox{m.box.scale, 0, 0, m.box.scale, m.box.offsetX, m.box.offsetY};
     // Nothing outside the canvas is drawn: the bars around it stay black,
     // whatever lies there (the side bands, the closed inventory tray).
@@ -568,6 +721,7 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
     m.clip.reset();
     m.painter->setClip(nullptr);
   }
+  m.settleClear(false);  // nothing was drawn: the frame is black
   m.painter->finish();
   m.sweep();
   m.view = nullptr;

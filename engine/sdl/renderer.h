@@ -5,6 +5,7 @@
 // (SDL's own software renderer is several times slower at that). Game code
 // never includes this.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,24 @@ class Renderer {
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
+
+  // Draws into another surface of the same format from now on, keeping the
+  // pictures already made; false (nothing changes) when this renderer draws
+  // through an SDL_Renderer. The surface must outlive this object.
+  bool retarget(SDL_Surface* target);
+
+  // From now on the pictures of a screen that arrives in the view are
+  // decoded on worker threads as soon as it is first drawn, rather than one
+  // by one as drawing reaches them. Worth it for a renderer that draws many
+  // frames (the window); a screenshot's renderer needs none.
+  void decodeAhead();
+  // Whether the workers have decoded the shown pictures of every screen that
+  // arrived in the view (always true without decoding ahead). A caller that
+  // can wait draws once this is true, so that no frame stalls on decoding.
+  bool picturesReady(Engine& engine);
+  // Bytes of picture and text textures held (at most about 64 MB beyond
+  // what a single frame draws).
+  size_t textureBytes() const;
 
   // Draws one frame of the stage into the whole target (clears it to black).
   // The caller presents it.

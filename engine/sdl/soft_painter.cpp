@@ -252,6 +252,12 @@ class SoftPainter final : public Painter {
  public:
   explicit SoftPainter(SDL_Surface* s) : surface_(s) {}
 
+  bool retarget(SDL_Surface* s) override {
+    if (!s || s->format->format != surface_->format->format) return false;
+    surface_ = s;
+    return true;
+  }
+
   void begin() override {
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     out_ = {static_cast<u32*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};
@@ -423,9 +429,14 @@ class SoftPainter final : public Painter {
       u32 texels[64];
       while (n > 0) {
         int chunk = std::min(n, 64);
-        for (int i = 0; i < chunk; ++i, u += du, v += dv)
+        u32 any = 0;
+        for (int i = 0; i < chunk; ++i, u += du, v += dv) {
           texels[i] = src[static_cast<ptrdiff_t>(v >> 16) * tw + static_cast<ptrdiff_t>(u >> 16)];
-        blendSpan<B, M>(d, texels, chunk, f);
+          any |= texels[i];
+        }
+        // A run of wholly transparent texels (the rims of particle sprites,
+        // turned and scaled) adds or covers nothing: it is not blended.
+        if (B == Blend::Copy || any != 0) blendSpan<B, M>(d, texels, chunk, f);
         d += chunk;
         n -= chunk;
       }

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_changes.h"
 #include "engine/screen_fit.h"
 #include "engine/window_size.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/frame_stats.h"
 #include "engine/sdl/mixer_device.h"
 #include "engine/sdl/renderer.h"
+#include "engine/sdl/window_drawing.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/touch_input.h"
 
@@ -23,11 +26,17 @@ namespace eng {
 namespace {
 
 constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
-constexpr Uint32 kSoftwareFrameMs = 16;  // pacing when the renderer has no vsync
+constexpr Uint32 kFramePacingMs = 16;  // pacing when the renderer has no vsync, or nothing was presented
 constexpr int kMinimisedWaitMs = 50;
+// An arriving screen whose pictures workers still decode is held back this
+// long at most, looking again every kHoldPollMs.
+constexpr Uint64 kLongestHoldMs = 150;
+constexpr Uint32 kHoldPollMs = 2;
 
 volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gStatsSignal = 0;
 extern "C" void onStopSignal(int) { gStopSignal = 1; }
+extern "C" void onStatsSignal(int) { gStatsSignal = 1; }
 
 // The app's state as the event filter and the loop share it. SDL calls the
 // filter on the thread that queues the event: the main thread on a desktop,
@@ -94,18 +103,6 @@ ScreenFit measure(SDL_Window* window, SDL_Renderer* renderer) {
   fit.offsetX = box.offsetX;
   fit.offsetY = box.offsetY;
   return fit;
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) {
-    SDL_Log("No accelerated renderer (%s); drawing in software", SDL_GetError());
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  vsync = false;
-  SDL_RendererInfo info;
-  if (r && SDL_GetRendererInfo(r, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  return r;
 }
 
 // Our own handlers only raise a flag the loop reads; SDL's are kept out so
@@ -175,6 +172,8 @@ void placeWindow(SDL_Window* window) {
 int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv) {
   (void)argc;
   (void)argv;
+  FrameStats stats;
+  if (stats.enabled()) std::signal(SIGUSR1, onStatsSignal);
   // One stream of touches: SDL must not copy touches into mouse clicks or
   // clicks into touches. Signals are ours (see StopSignals).
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -207,8 +206,9 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
   placeWindow(window);
   SDL_ShowWindow(window);
   SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 2), static_cast<int>(kCanvasHeight / 2));
-  bool vsync = false;
-  SDL_Renderer* sdlRenderer = createRenderer(window, vsync);
+  WindowRenderer made = makeWindowRenderer(window);
+  SDL_Renderer* sdlRenderer = made.renderer;
+  bool vsync = made.vsync;
   if (!sdlRenderer) {
     SDL_Log("Cannot draw in the window: %s", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -226,7 +226,8 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
     if (app.fit.scale > 0) parts.contentScale = app.fit.scale;
     auto engine = std::make_unique<Engine>(std::move(parts));
     useTtfMetrics();
-    auto renderer = std::make_unique<Renderer>(sdlRenderer);
+    auto drawing = std::make_unique<WindowDrawing>(sdlRenderer, made.ownPainter);
+    FrameChanges changes;
     app.engine = engine.get();
     SDL_SetEventFilter(appEventFilter, &app);
 
@@ -234,6 +235,8 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
 
     auto deliver = [&](const Touch& t) { app.deliverTouch(t); };
     bool minimised = false;
+    bool holding = false;
+    Uint64 holdStart = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
 
@@ -253,6 +256,15 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
           case SDL_WINDOWEVENT:
             handleWindowEvent(app, e.window, minimised);
             app.fit = measure(window, sdlRenderer);
+            // Shown again, uncovered or resized: what the window holds is not our last frame.
+            changes.forget();
+            break;
+          case SDL_RENDER_TARGETS_RESET:
+            changes.forget();
+            break;
+          case SDL_RENDER_DEVICE_RESET:
+            drawing->dropTextures();
+            changes.forget();
             break;
           default:
             app.touches.handle(e, app.fit, deliver);
@@ -266,24 +278,58 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = std::clamp(static_cast<double>(now - last) / ticksPerMs, 0.0, kLongestFrameMs);
       last = now;
+      // While a screen waits for its pictures the game's clock waits too, so
+      // that its transition and its own animations start from where they
+      // were when it was built.
+      if (holding) elapsed = 0;
       if (app.fit.scale > 0 && engine->contentScale() != app.fit.scale) engine->setContentScale(app.fit.scale);
+      double updateStart = FrameStats::nowMs();
       engine->advance(elapsed);
-      if (minimised) continue;
+      double updateMs = FrameStats::nowMs() - updateStart;
+      if (gStatsSignal) {
+        gStatsSignal = 0;
+        stats.printSummary("so far");
+      }
+      if (minimised) {
+        changes.forget();
+        holding = false;
+        continue;
+      }
 
+      // A frame identical to the last one presented is neither drawn nor
+      // presented; the clock and everything it drives ran all the same.
       int pw = static_cast<int>(app.fit.pixelWidth), ph = static_cast<int>(app.fit.pixelHeight);
-      renderer->draw(*engine, pw, ph);
-      SDL_RenderPresent(sdlRenderer);
-      if (!vsync) {
+      double drawStart = FrameStats::nowMs();
+      bool present = changes.changed(*engine, pw, ph);
+      // A frame that would show a screen before the workers have decoded its
+      // pictures waits for them (the window keeps the frame before), rather
+      // than decoding them itself and stalling.
+      bool hold = present && !drawing->picturesReady(*engine) &&
+                  (!holding || SDL_GetTicks64() - holdStart < kLongestHoldMs);
+      if (hold) {
+        if (!holding) holdStart = SDL_GetTicks64();
+        changes.forget();
+        present = false;
+      }
+      if (holding && !hold) stats.screenHeld(static_cast<double>(SDL_GetTicks64() - holdStart));
+      holding = hold;
+      if (present) drawing->drawAndPresent(*engine, pw, ph);
+      TransitionView shown = engine->scenes().transitionView();
+      stats.frameDone(present, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
+      if (hold) {
+        SDL_Delay(kHoldPollMs);
+      } else if (!vsync || !present) {
         Uint64 spent = SDL_GetTicks64() - frameStart;
-        if (spent < kSoftwareFrameMs) SDL_Delay(static_cast<Uint32>(kSoftwareFrameMs - spent));
+        if (spent < kFramePacingMs) SDL_Delay(static_cast<Uint32>(kFramePacingMs - spent));
       }
     }
 
+    stats.printSummary("at exit");
     SDL_SetEventFilter(nullptr, nullptr);
     app.engine = nullptr;
     // The drawing state goes before the engine, the engine (and its sound)
     // before SDL itself.
-    renderer.reset();
+    drawing.reset();
     engine.reset();
   }
   SDL_DestroyRenderer(sdlRenderer);

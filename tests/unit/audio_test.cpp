@@ -296,6 +296,46 @@ TEST_F(AudioTest, AReleasedSoundPlaysOnWholeAndIsFreedWhenItEnds) {
   EXPECT_TRUE(rec->faults().empty()) << rec->faults().front();
 }
 
+TEST_F(AudioTest, ReleasedSoundsAreForgottenOnceNoChannelPlaysThem) {
+  size_t base = audio->soundCount();
+  // Many screens come and go, each loading its sounds: nothing piles up.
+  for (int i = 0; i < 200; ++i) {
+    LifetimeRef visit = std::make_shared<Lifetime>("visit");
+    audio->loadSound("Audio/door.wav", visit);
+    audio->loadSound("Audio/missing.wav", visit);
+    audio->loadStream("Audio/musica.mp3", visit);
+    audio->releaseOwnedBy(visit.get());
+  }
+  EXPECT_EQ(audio->soundCount(), base);
+  EXPECT_EQ(audio->bufferCount(), 0u);
+
+  // A released sound that still plays is kept (playing it again is logged
+  // with its name) until its channel ends; one released while silent goes at once.
+  Sound door = audio->loadSound("Audio/door.wav", screen);
+  Sound blip = audio->loadSound("Audio/blip.wav", screen);
+  int ch = audio->play(door);
+  audio->release(door);
+  audio->release(blip);
+  EXPECT_EQ(audio->soundCount(), base + 1);
+  EXPECT_EQ(audio->play(door), -1);
+  EXPECT_EQ(logs("played after release: Audio/door.wav"), 1);
+  advance(150);
+  EXPECT_FALSE(audio->isPlaying(ch));
+  EXPECT_EQ(audio->soundCount(), base);
+
+  // An owner gone without its own teardown loses its sounds at the next one.
+  {
+    LifetimeRef lost = std::make_shared<Lifetime>("lost");
+    audio->loadSound("Audio/blip.wav", lost);
+  }
+  LifetimeRef next = std::make_shared<Lifetime>("next");
+  Sound kept = audio->loadSound("Audio/door.wav", next);
+  audio->releaseOwnedBy(screen.get());
+  EXPECT_EQ(audio->soundCount(), base + 1);
+  EXPECT_GE(audio->play(kept), 0);
+  EXPECT_TRUE(rec->faults().empty()) << rec->faults().front();
+}
+
 TEST_F(AudioTest, LoadsOfOneFileShareABufferUntilTheLastRelease) {
   LifetimeRef next = std::make_shared<Lifetime>("next screen");
   Sound old = audio->loadSound("Audio/door.wav", screen);

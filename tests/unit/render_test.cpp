@@ -55,6 +55,9 @@ class Frame {
     SDL_FreeSurface(surface_);
   }
   void draw(Engine& e) { renderer_->draw(e, surface_->w, surface_->h); }
+  Renderer& renderer() { return *renderer_; }
+  // Covers the whole target with one colour, as a frame before might have.
+  void paintOver(Rgb c) { SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, c.r, c.g, c.b)); }
   Rgb at(double x, double y) const {
     int px = static_cast<int>(x), py = static_cast<int>(y);
     if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) {
@@ -116,6 +119,16 @@ struct RenderBase : ::testing::Test {
   }
   void solid(const std::string& file, Rgb c, int w = 8, int h = 8) {
     picture(file, w, h, [c](int, int) { return c; });
+  }
+  // A screen named after its one picture, which covers the canvas, shown at once.
+  void showFullCanvas(const std::string& file) {
+    e->scenes().add(file, [file] {
+      auto g = Group::create();
+      g->addImage(file, 480, 320);
+      return g;
+    });
+    e->scenes().change(file, Transition::None);
+    e->advance(16);
   }
   size_t logged(const std::string& line) const {
     const auto& lines = e->consoleLines();
@@ -366,6 +379,82 @@ TEST_P(Render, NothingIsDrawnOutsideTheCanvas) {
   EXPECT_TRUE(near(tall.at(300, 639), kRed));
   EXPECT_TRUE(isBlack(tall.at(480, 641)));  // the bar below
   EXPECT_TRUE(isBlack(tall.at(300, 641)));
+}
+
+TEST_P(Render, AFullCanvasPictureFirstLeavesNothingOfTheFrameBefore) {
+  solid("Graficos/bg.png", kGreen, 480, 320);
+  solid("Graficos/bgx2.png", kRed, 960, 640);  // drawn texel for texel at scale 2
+  solid("Graficos/wide.png", kBlue, 240, 160);  // scaled up to cover the canvas
+  e->content().insert(e->scenes().view());
+  for (const char* file : {"Graficos/bg.png", "Graficos/wide.png"}) {
+    showFullCanvas(file);
+    Rgb want = std::string(file) == "Graficos/bg.png" ? kRed : kBlue;
+    for (int width : {960, 1280}) {  // no bars, then bars left and right
+      Frame f = makeFrame(width, 640);
+      int left = (width - 960) / 2;
+      for (int i = 0; i < 2; ++i) {
+        f.paintOver(kWhite);
+        f.draw(*e);
+        EXPECT_TRUE(near(f.at(left, 0), want)) << file << " " << width;
+        EXPECT_TRUE(near(f.at(left + 959, 639), want)) << file << " " << width;
+        if (left > 0) {
+          EXPECT_TRUE(isBlack(f.at(0, 0))) << file << " " << str(f.at(0, 0));
+          EXPECT_TRUE(isBlack(f.at(width - 1, 639))) << file;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(Render, DecodingAheadDrawsTheSamePicturesAndPlaceholders) {
+  solid("Graficos/a.png", kRed, 100, 100);
+  solid("Graficos/b.png", kBlue, 100, 100);
+  e->content().insert(e->scenes().view());
+  e->scenes().add("S", [] {
+    auto g = Group::create();
+    g->addImage("Graficos/a.png", 100, 100);
+    g->addImage("Graficos/missing.png", 50, 50)->placeAt(200, 0);
+    Image* later = g->addImage("Graficos/b.png", 100, 100);
+    later->placeAt(300, 0);
+    later->visible = false;
+    return g;
+  });
+  Frame ahead = makeFrame();
+  ahead.renderer().decodeAhead();
+  EXPECT_TRUE(ahead.renderer().picturesReady(*e));  // nothing arrived yet
+  e->scenes().change("S", Transition::CrossFade);
+  e->advance(16);
+  for (int i = 0; i < 2000 && !ahead.renderer().picturesReady(*e); ++i) SDL_Delay(1);
+  EXPECT_TRUE(ahead.renderer().picturesReady(*e));
+  e->advance(1000);
+  ahead.draw(*e);
+  Frame plain = makeFrame();
+  plain.draw(*e);
+  for (Vec2 p : {Vec2{50, 50}, Vec2{225, 25}, Vec2{350, 50}, Vec2{450, 250}}) {
+    EXPECT_TRUE(near(ahead.atCanvas(p), plain.atCanvas(p))) << p.x << "," << p.y << " " << str(ahead.atCanvas(p));
+  }
+  EXPECT_TRUE(near(ahead.atCanvas({50, 50}), kRed));
+  EXPECT_EQ(logged("missing picture Graficos/missing.png"), 1u);
+}
+
+TEST_P(Render, TexturesHeldStayWithinTheirBudget) {
+  // Six 16 MB pictures, one screen each: the least recently drawn go.
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 0, 0, 255, 255));
+  for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(IMG_SavePNG(big, (dir / ("Graficos/big" + std::to_string(i) + ".png")).c_str()), 0);
+  SDL_FreeSurface(big);
+  e->setContentScale(1);
+  e->content().insert(e->scenes().view());
+  Frame f = makeFrame(480, 320);
+  for (int i = 0; i < 6; ++i) {
+    std::string file = "Graficos/big" + std::to_string(i) + ".png";
+    showFullCanvas(file);
+    f.draw(*e);
+    EXPECT_TRUE(near(f.at(10, 10), kBlue)) << i;
+    EXPECT_LE(f.renderer().textureBytes(), size_t{64} << 20) << i;
+  }
+  EXPECT_GE(f.renderer().textureBytes(), size_t{16} << 20);  // what is on screen stays
 }
 
 TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {

@@ -94,6 +94,7 @@ TEST(Startup, ResumedGameStartsItsTrackAtItsVolumesWithoutABurst) {
   int play = indexOf(calls, "play 20 ");
   ASSERT_GE(play, 0);
   EXPECT_EQ(calls[play], "play 20 Audio/mansion.mp3 loops=-1 vol=0");
+  EXPECT_TRUE(g.audio().channel(20).stream);  // streamed, not decoded whole before the first frame
   // The title shows; the saved scene waits for the menu's continue.
   EXPECT_EQ(g.engine().scenes().currentName(), "E00TITULO");
   EXPECT_EQ(game::text("escena"), kTestScene);
