@@ -170,8 +170,7 @@ TEST_F(Act2, BirdRemarkIsGuardedAndTheRubyFindClearsIt) {
   EXPECT_EQ(game::num("rubytomado"), 1);
   EXPECT_EQ(game::num("rubyei"), 1);
   EXPECT_TRUE(g.inv().isOpen());
-  // While the find is up, the bird's remark clears it.
-  wait(300);
+  // While the find is still fading in, the bird's remark clears it for good.
   tap("bird");
   EXPECT_FALSE(up("ruby-found"));
   EXPECT_TRUE(up("bird"));
@@ -422,8 +421,8 @@ TEST_F(Act2, SafeOpensAtTheTargetAnglesAndJigglesOtherwise) {
   EXPECT_EQ(game::num("emb2tomado"), 1);
   EXPECT_EQ(game::num("emb2ei"), 1);
   EXPECT_TRUE(up("emblem-found"));
-  wait(250);
-  tap("bottle");
+  tap("bottle");  // while the emblem's banner is still fading in
+  wait(300);
   EXPECT_FALSE(up("emblem-found"));
   EXPECT_TRUE(up("bottle-found"));
   EXPECT_EQ(game::num("botellatomada"), 1);
