@@ -15,7 +15,17 @@
   X(E03INTCASETA, Scene, "inside the guard's cabin: the locked box and the diary")  \
   X(E04DIARIO, Scene, "the guard's diary, open on six dated entries")               \
   X(E05MANSION, Scene, "the drive through the fog toward the house")                \
-  X(E06PUERTA, Scene, "the manor's front door")
+  X(E06PUERTA, Scene, "the manor's front door")                                     \
+  X(E24HABITACIONES, Scene, "the upper landing: the steel door, two bedroom doors, stairs up and down") \
+  X(E25HABITACIOND, Scene, "the right-hand bedroom with the locked wardrobe")        \
+  X(E26HABITACIONI, Scene, "the left-hand bedroom: the bed, the team photo, the discs") \
+  X(E26PUZZLE, Scene, "the wooden mechanism of three discs, close up")               \
+  X(E27PORRISTAS, Scene, "the cheerleaders' team photo, close up")                   \
+  X(E28HABITACIONP, Scene, "the main bedroom: the king's statuette and a letter")    \
+  X(E29BANO, Scene, "the main bedroom's bathroom, a spare bulb by the basin")        \
+  X(E31ESTUDIO, Scene, "the owner's study behind the steel door")                    \
+  X(E32MAPA, Scene, "the study's wall map on its grid, close up")                    \
+  X(E33COORDENADAS, Scene, "the list of destinations on the study's desk")
 
 namespace eng {
 class Engine;

@@ -13,7 +13,7 @@
 #include "core/music.h"
 #include "core/shared.h"
 #include "engine/particles/particles.h"
-#include "tests/unit/patterns_fixture.h"
+#include "tests/unit/act1_fixture.h"
 
 using namespace patterns_testing;
 using patterns::Banner;
@@ -26,49 +26,12 @@ constexpr double kLionKeyX = 316, kLionKeyY = 229;
 constexpr double kBoxX = 174, kBoxY = 122;
 constexpr double kDoorX = 239, kDoorY = 180;
 
-struct Act1 : PatternsTest {
+struct Act1 : Act1Scenes {
   void SetUp() override {
-    PatternsTest::SetUp();
-    // The scenes' own sounds that the shared test set lacks.
-    for (const char* wav : {"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"})
-      game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
+    Act1Scenes::SetUp();
+    sounds({"Audio/Sllavin.wav", "Audio/scajita.wav", "Audio/spuerta.wav"});
   }
-
-  Banner& banner(const std::string& name) {
-    for (const auto& b : scene()->banners())
-      if (b->spec().name == name) return *b;
-    ADD_FAILURE() << "no banner " << name << " in " << shown();
-    return *scene()->banners().front();
-  }
-  // The alpha a banner shows: its sub-group's, or its band's.
-  double up(const std::string& name) {
-    Banner& b = banner(name);
-    return b.wholeGroup() ? b.wholeGroup()->alpha : b.bandRect()->alpha;
-  }
-  double alpha(const std::string& name) {
-    eng::Node* node = find(name);
-    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return node ? node->alpha : -1;
-  }
-  bool visible(const std::string& name) {
-    eng::Node* node = find(name);
-    if (!node) ADD_FAILURE() << "no object " << name << " in " << shown();
-    return node && node->visible;
-  }
-  // A field as a save line holds it after a load: as text.
-  void loaded(const char* field, const char* value) { game::state().setValue(field, game::Value::text(value)); }
   size_t particles() { return game::Particles().liveParticles(); }
-  double now() { return g.engine().now(); }
-  // A touch, returning the clock at its end.
-  double touch(double x, double y) {
-    g.app().tap(x, y);
-    return now();
-  }
-  // Runs the clock on to `ms` after `start`.
-  void at(double start, double ms) {
-    double left = start + ms - now();
-    if (left > 0) wait(left);
-  }
 };
 
 }  // namespace

@@ -246,6 +246,11 @@ TEST_F(ScriptPlayerTest, FilesInTheDocumentsFolder) {
   EXPECT_NE(err_.str().find("holds \"a  b\""), std::string::npos) << err_.str();
   EXPECT_EQ(run("expect nofile save.txt\n"), script::kExitFailed);
   EXPECT_EQ(run("expect file other.txt x\n"), script::kExitFailed);
+  // A script writes a file (a save line to start from), byte for byte.
+  EXPECT_EQ(run("write start.txt E24, en,  x\nexpect file start.txt E24, en,  x\n"), script::kExitPassed) << err_.str();
+  EXPECT_EQ(run("write start.txt\nexpect file start.txt\n"), script::kExitPassed) << err_.str();
+  EXPECT_EQ(run("write ../elsewhere.txt x\n"), script::kExitUnparsable);
+  EXPECT_FALSE(fs::exists(fs::path(app_.saveDir()).parent_path() / "elsewhere.txt"));
 }
 
 TEST_F(ScriptPlayerTest, ConsoleLinesSinceTheLatestStart) {

@@ -18,6 +18,7 @@ const DrawerMap& drawers() {
     addScreenDrawers(d);
     addSpriteDrawers(d);
     addSceneDrawers(d);
+    addUpperFloorDrawers(d);
     addGardensDrawers(d);
     return d;
   }();

@@ -81,6 +81,7 @@ void addDocumentDrawers(DrawerMap& m);
 void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
+void addUpperFloorDrawers(DrawerMap& m);
 void addGardensDrawers(DrawerMap& m);  // gardens.cpp
 
 }  // namespace assetgen

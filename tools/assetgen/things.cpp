@@ -921,9 +921,14 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 
 namespace {
 
+std::map<std::string, ThingFn> withFloors(std::map<std::string, ThingFn> m) {
+  addUpperFloorThings(m);
+  addGardensThings(m);
+  return m;
+}
+
 const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = [] {
-    std::map<std::string, ThingFn> t = {
+  static const std::map<std::string, ThingFn> m = withFloors({
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},
@@ -955,10 +960,7 @@ const std::map<std::string, ThingFn>& things() {
       {"portrait", portrait},
       {"ages", ages},
       {"gauge", gauge},
-    };
-    addGardensThings(t);
-    return t;
-  }();
+  });
   return m;
 }
 

@@ -24,6 +24,11 @@ struct ThingOptions {
   bool flag(const std::string& k) const { return kv.count(k) != 0 && get(k) != "no"; }
 };
 
+// How a thing is drawn into its box.
+using ThingDrawer = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
+// The things of the manor's upper floor (upper_floor.cpp).
+void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
+
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
 std::vector<std::string> thingNames();

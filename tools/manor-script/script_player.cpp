@@ -227,6 +227,9 @@ Command parseCommand(Cursor& c, std::string_view keyword) {
   } else if (keyword == "write") {
     cmd.kind = Kind::Write;
     cmd.name = needWord(c, "file name");
+    // A plain name in the documents folder, nothing above or below it.
+    if (cmd.name.find('/') != std::string::npos || cmd.name == "." || cmd.name == "..")
+      throw Unparsable{"not a file name in the documents folder: " + cmd.name};
     cmd.text = c.restOfLine();
     return cmd;
   } else {
@@ -355,7 +358,7 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
     case Kind::ExpectConsole: return expectConsole(c);
     case Kind::Shot: return shot(c);
     case Kind::Log: log(); return std::nullopt;
-    case Kind::Write: return writeFile(c);
+    case Kind::Write: return write(c);
   }
   return std::nullopt;
 }
@@ -420,13 +423,11 @@ std::optional<std::string> ScriptPlayer::expectChannel(const Command& c) {
   return "channel " + std::to_string(c.channel) + " plays " + playing;
 }
 
-// Writes a file of the documents folder (a save line to start from, read at
-// the next `relaunch`), exactly as given: no line end is added.
-std::optional<std::string> ScriptPlayer::writeFile(const Command& c) {
-  if (c.name.find('/') != std::string::npos || c.name == "." || c.name == "..")
-    return "cannot write " + inQuotes(c.name) + ": only files of the documents folder";
-  std::ofstream out(fs::path(app_.saveDir()) / c.name, std::ios::binary | std::ios::trunc);
+std::optional<std::string> ScriptPlayer::write(const Command& c) {
+  fs::path path = fs::path(app_.saveDir()) / c.name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << c.text;
+  out.close();
   if (!out) return "cannot write " + c.name;
   return std::nullopt;
 }

@@ -82,9 +82,9 @@ class ScriptPlayer {
   std::optional<std::string> expectText(const Command& c);
   std::optional<std::string> expectChannel(const Command& c);
   std::optional<std::string> expectFile(const Command& c, bool wantFile);
-  std::optional<std::string> writeFile(const Command& c);
   std::optional<std::string> expectConsole(const Command& c);
   std::optional<std::string> shot(const Command& c);
+  std::optional<std::string> write(const Command& c);
   void log();
 
   eng::HeadlessApp& app_;
