@@ -18,9 +18,9 @@ const DrawerMap& drawers() {
     addScreenDrawers(d);
     addSpriteDrawers(d);
     addSceneDrawers(d);
+    addUpperFloorDrawers(d);
     addGardensDrawers(d);
     addCellarDrawers(d);
-    addUpperFloorDrawers(d);
     return d;
   }();
   return m;

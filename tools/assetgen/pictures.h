@@ -81,8 +81,8 @@ void addDocumentDrawers(DrawerMap& m);
 void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
+void addUpperFloorDrawers(DrawerMap& m);
 void addGardensDrawers(DrawerMap& m);  // gardens.cpp
 void addCellarDrawers(DrawerMap& m);   // cellar.cpp
-void addUpperFloorDrawers(DrawerMap& m);
 
 }  // namespace assetgen
