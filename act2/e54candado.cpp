@@ -23,7 +23,7 @@ void E54CANDADO(Scene& s) {
   s.background();
   // The visit's stops: every entry starts all three strips at stop 0.
   auto& stops = s.keep(std::array<int, 3>{0, 0, 0});
-  // The strip under way, if any: its move is not over yet.
+  // Whether a strip is sliding now (its stop above is already the new one).
   auto& sliding = s.keep(false);
   static const char* const kStripNames[] = {"strip-1", "strip-2", "strip-3"};
   std::array<eng::Image*, 3> strips{};
