@@ -21,9 +21,10 @@ double& property(Node& n, Field f) {
 
 }  // namespace
 
-void Tweens::add(Node* node, TweenTo to, TweenOptions options, double now, LifetimeRef owner) {
-  if (!node) return;
+Tweens::Id Tweens::add(Node* node, TweenTo to, TweenOptions options, double now, LifetimeRef owner) {
+  if (!node) return 0;
   Tween t;
+  t.id = next_++;
   t.node = node->weak_from_this();
   t.to = to;
   t.startAt = now + std::max(0.0, options.delay);
@@ -31,6 +32,13 @@ void Tweens::add(Node* node, TweenTo to, TweenOptions options, double now, Lifet
   t.owned = owner != nullptr;
   t.owner = owner;
   tweens_.push_back(std::move(t));
+  return tweens_.back().id;
+}
+
+void Tweens::cancel(Id id) {
+  if (id == 0) return;
+  for (Tween& t : tweens_)
+    if (t.id == id) t.done = true;
 }
 
 void Tweens::step(double now, const Invoker& invoke) {

@@ -39,13 +39,18 @@ class Tweens {
   // under way (or had no delay) still moves its object to the end, one still
   // waiting out its delay never starts: a timed move does not outlive its
   // screen.
-  void add(Node* node, TweenTo to, TweenOptions options, double now, LifetimeRef owner);
+  using Id = std::uint64_t;
+
+  Id add(Node* node, TweenTo to, TweenOptions options, double now, LifetimeRef owner);
+  // Stops a tween where it is, without its completion (0 and unknown ids do nothing).
+  void cancel(Id id);
   void step(double now, const Invoker& invoke);
   void dropCallbacksOf(const Lifetime* owner);
   size_t size() const { return tweens_.size(); }
 
  private:
   struct Tween {
+    Id id = 0;
     std::weak_ptr<Node> node;
     TweenTo to;
     TweenTo from;
@@ -57,6 +62,7 @@ class Tweens {
     LifetimeWeak owner;
   };
   std::vector<Tween> tweens_;
+  Id next_ = 1;
 };
 
 class Timers {

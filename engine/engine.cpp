@@ -73,8 +73,8 @@ void Engine::advance(double ms) {
   scenes_->step(now_);
 }
 
-void Engine::tween(Node* node, TweenTo to, TweenOptions options) {
-  tweens_.add(node, to, std::move(options), now_, context_);
+Tweens::Id Engine::tween(Node* node, TweenTo to, TweenOptions options) {
+  return tweens_.add(node, to, std::move(options), now_, context_);
 }
 
 Timers::Id Engine::after(double ms, std::function<void()> fn) {

@@ -63,7 +63,8 @@ class Engine {
   void advance(double ms);
 
   // ---- Animation, owned by the current context ----
-  void tween(Node* node, TweenTo to, TweenOptions options = {});
+  Tweens::Id tween(Node* node, TweenTo to, TweenOptions options = {});
+  void cancelTween(Tweens::Id id) { tweens_.cancel(id); }
   Timers::Id after(double ms, std::function<void()> fn);
   Timers::Id everyFrame(std::function<void(double now)> fn);
   void cancelTimer(Timers::Id id);
@@ -124,7 +125,9 @@ Engine& engine();
 bool hasEngine();
 
 // Shortcuts for game code.
-inline void tween(Node* node, TweenTo to, TweenOptions options = {}) { engine().tween(node, to, std::move(options)); }
+inline Tweens::Id tween(Node* node, TweenTo to, TweenOptions options = {}) {
+  return engine().tween(node, to, std::move(options));
+}
 inline Timers::Id after(double ms, std::function<void()> fn) { return engine().after(ms, std::move(fn)); }
 
 }  // namespace eng

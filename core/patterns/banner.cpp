@@ -22,13 +22,14 @@ constexpr double kTallPanelSize = 18;
 std::string textFace() { return game::fuente.empty() ? std::string(game::kTextFace) : game::fuente; }
 
 // A tween of alpha, or the value at once when there is nothing to wait for.
-void fadeTo(eng::Node* node, double alpha, double ms, double delay, std::function<void()> done = {}) {
+// The tween's id, or 0 when the alpha is set at once.
+eng::Tweens::Id fadeTo(eng::Node* node, double alpha, double ms, double delay, std::function<void()> done = {}) {
   if (ms <= 0 && delay <= 0) {
     node->alpha = alpha;
     if (done) done();
-    return;
+    return 0;
   }
-  eng::engine().tween(node, {.alpha = alpha}, {.time = ms, .delay = delay, .onComplete = std::move(done)});
+  return eng::engine().tween(node, {.alpha = alpha}, {.time = ms, .delay = delay, .onComplete = std::move(done)});
 }
 
 }  // namespace
@@ -110,6 +111,9 @@ std::vector<eng::Node*> Banner::parts() const {
 }
 
 void Banner::clear() {
+  // A fade-in still under way would bring the banner back up: it stops.
+  for (eng::Tweens::Id id : fadeIns_) eng::engine().cancelTween(id);
+  fadeIns_.clear();
   for (eng::Node* n : parts()) n->alpha = 0;
 }
 
@@ -150,13 +154,14 @@ bool Banner::show(ShowHooks hooks) {
 
   // 3. Fade-in after the start delay; 4. the fade-out at the hold, never withdrawn.
   const double in = spec_.fadeInMs, delay = spec_.delayMs;
+  fadeIns_.clear();
   if (whole_) {
-    fadeTo(whole_, 1, in, delay, std::move(hooks.whenUp));
+    fadeIns_.push_back(fadeTo(whole_, 1, in, delay, std::move(hooks.whenUp)));
     fadeTo(whole_, 0, spec_.fadeOutMs, spec_.holdMs, std::move(hooks.whenDown));
     return true;
   }
-  fadeTo(band_, spec_.bandAlpha, in, delay, std::move(hooks.whenUp));
-  for (auto* line : lines_) fadeTo(line, 1, in, delay);
+  fadeIns_.push_back(fadeTo(band_, spec_.bandAlpha, in, delay, std::move(hooks.whenUp)));
+  for (auto* line : lines_) fadeIns_.push_back(fadeTo(line, 1, in, delay));
   // The fade-out is a tween even with a hold of 0, so that it follows the fade-in.
   eng::engine().tween(band_, {.alpha = 0},
                       {.time = spec_.fadeOutMs, .delay = spec_.holdMs, .onComplete = std::move(hooks.whenDown)});

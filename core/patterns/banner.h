@@ -9,8 +9,10 @@
 //
 // The fade-out is scheduled when the banner is shown and never withdrawn: a
 // banner shown again before an earlier fade-out has begun fades at that
-// earlier time, and a cleared banner's fade-out still runs, from alpha 0.
+// earlier time, and a cleared banner's fade-out still runs, from alpha 0;
+// its fade-in, if still under way, stops, so that it stays down.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -139,6 +141,7 @@ class Banner {
   };
   std::vector<FadeAway> fadesAway_;
   std::vector<Banner*> waitsFor_;
+  std::vector<std::uint64_t> fadeIns_;  // the last showing's fade-in tweens, stopped by a clear
 };
 
 }  // namespace patterns

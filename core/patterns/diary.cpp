@@ -9,24 +9,12 @@ namespace patterns {
 
 namespace {
 
-// The storehouse's and the janitor's diaries share their entries' places:
-// four down the left page and two at the top of the right page.
+// The janitor's diary: four entries down the left page and two at the top
+// of the right page.
 constexpr Box kLeft1{82, 69, 152, 53}, kLeft2{82, 125, 152, 53}, kLeft3{82, 178, 152, 53},
     kLeft4{83, 231, 152, 53}, kRight1{272, 14, 156, 53}, kRight2{272, 69, 156, 53};
 
 }  // namespace
-
-const Diary kStorehouseDiary{
-    .backgroundEs = "Graficos/E55DIARIOBBGe.jpg",
-    .backgroundEn = "Graficos/E55DIARIOBBGi.jpg",
-    .entries = {{{kLeft1, "epnoviembre3"},
-                 {kLeft2, "epnoviembre6"},
-                 {kLeft3, "epnoviembre8"},
-                 {kLeft4, "epnoviembre13"},
-                 {kRight1, "epnoviembre16"},
-                 {kRight2, "epnoviembre17"}}},
-    .parent = "E55INTBODEGA",
-};
 
 const Diary kJanitorDiary{
     .backgroundEs = "Graficos/E67DIARIOCBGe.jpg",

@@ -33,10 +33,9 @@ struct Diary {
   BackArrowOptions backArrow{};       // the janitor's plays its own click
 };
 
-// The diaries of the later acts, until their scenes are written (the
-// guard's diary is E04DIARIO's own).
-extern const Diary kStorehouseDiary;  // E55DIARIOB
-extern const Diary kJanitorDiary;     // E67DIARIOC
+// The janitor's diary, until its scene is written (the guard's and the
+// storehouse's diaries belong to their scenes).
+extern const Diary kJanitorDiary;  // E67DIARIOC
 
 // Builds a diary's screen into the scene.
 void diaryPage(Scene& s, const Diary& diary);

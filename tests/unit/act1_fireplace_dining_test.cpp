@@ -123,7 +123,9 @@ TEST_F(GroundFloor, FlamesBurnWhileTheFireplaceIsShownAndGoWithEachOfItsExits) {
     EXPECT_EQ(shown(), std::string(solved) == "0" ? "E15RETRATERAS" : "E16LIBRERO");
     EXPECT_EQ(particles(), 0u) << solved;
   }
-  // The back arrow's way to the drawing room clears them too.
+  // The back arrow's way to the drawing room clears them too (a stand-in
+  // drawing room: a way into a screen not built yet leaves the scene as it is).
+  if (!patterns::Scene::exists("E10SALA")) elsewhere("E10SALA");
   loaded("libreroa", "0");
   enter("E14CHIMENEA");
   wait(3000);

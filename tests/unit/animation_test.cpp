@@ -59,6 +59,23 @@ TEST_F(Animation, AZeroTimeTweenAppliesWhenItStarts) {
   EXPECT_TRUE(done);
 }
 
+TEST_F(Animation, ACancelledTweenStopsWhereItIsWithoutItsCompletion) {
+  bool done = false;
+  box->alpha = 0;
+  Tweens::Id fadeIn = e->tween(box, {.alpha = 1}, {.time = 200, .onComplete = [&] { done = true; }});
+  Tweens::Id later = e->tween(box, {.x = 10}, {.time = 100, .delay = 500});
+  run(100);
+  e->cancelTween(fadeIn);
+  box->alpha = 0;  // set by hand: nothing writes it back
+  e->cancelTween(later);  // still waiting out its delay: it never starts
+  e->cancelTween(0);
+  run(600);
+  EXPECT_EQ(box->alpha, 0);
+  EXPECT_EQ(box->x, 0);
+  EXPECT_FALSE(done);
+  EXPECT_NE(fadeIn, later);
+}
+
 TEST_F(Animation, StartAndCompletionCallbacksRunOnceInOrder) {
   std::vector<int> calls;
   e->tween(box, {.y = 5}, {.time = 100, .delay = 10,

@@ -277,3 +277,27 @@ TEST_F(Banners, SharedBandAndHooks) {
   wait(3300);
   EXPECT_EQ(down, 1);
 }
+
+TEST_F(Banners, ABannerClearedDuringItsFadeInStaysDownUntilShownAgain) {
+  banners([](Scene* s) {
+    Banner& first = s->banner({.name = "first", .lines = {{"uno", "one"}}});
+    Banner& second = s->banner({.name = "second", .lines = {{"dos", "two"}}});
+    first.clears(second);
+    second.clears(first);
+  });
+  b(0).show();
+  wait(50);  // the first is fading in
+  b(1).show();
+  wait(300);
+  EXPECT_DOUBLE_EQ(b(0).bandRect()->alpha, 0);
+  EXPECT_DOUBLE_EQ(b(0).line(0)->alpha, 0);
+  EXPECT_DOUBLE_EQ(b(1).bandRect()->alpha, 0.7);
+  // Shown again at once after being cleared, it comes up as ever.
+  b(0).show();
+  wait(50);
+  b(1).show();
+  b(0).show();
+  wait(300);
+  EXPECT_DOUBLE_EQ(b(0).bandRect()->alpha, 0.7);
+  EXPECT_DOUBLE_EQ(b(1).bandRect()->alpha, 0);
+}

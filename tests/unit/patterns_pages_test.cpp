@@ -4,6 +4,7 @@
 #include <string>
 
 #include "act1/act1.h"
+#include "act2/act2.h"
 #include "core/shared.h"
 #include "tests/unit/patterns_fixture.h"
 
@@ -17,7 +18,7 @@ struct NamedDiary {
   const patterns::Diary* diary;
 };
 const NamedDiary kDiaries[] = {{"E04DIARIO", &act1::kGuardDiary},
-                               {"E55DIARIOB", &patterns::kStorehouseDiary},
+                               {"E55DIARIOB", &act2::kStorehouseDiary},
                                {"E67DIARIOC", &patterns::kJanitorDiary}};
 
 struct Pages : PatternsTest {

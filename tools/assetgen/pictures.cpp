@@ -22,6 +22,8 @@ const DrawerMap& drawers() {
     addGroundFloorDrawers(d);
     addNotebookDrawers(d);
     addHallKitchenDrawers(d);
+    addGardensDrawers(d);
+    addCellarDrawers(d);
     return d;
   }();
   return m;

@@ -925,6 +925,8 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addHallKitchenThings(m);
   addRoofAtticThings(m);
   addComplexThings(m);
+  addGardensThings(m);
+  addCellarThings(m);
   return m;
 }
 

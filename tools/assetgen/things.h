@@ -41,6 +41,11 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m);
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
 std::vector<std::string> thingNames();
 
+// The gardens' things (gardens.cpp), added to the library.
+void addGardensThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
+// The storehouse's and the cellar's things (cellar.cpp).
+void addCellarThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
+
 // Maps a natural design box of nw x nh onto (x, y, w, h): uniform scale,
 // centred (or stretched when `stretch`). Restores the painter when it goes.
 class Fit {
