@@ -1,10 +1,13 @@
 #pragma once
 
 // Act 1, the manor: its screen list, and everything a scene file of the act
-// needs (the screen patterns and the fog of the grounds). A scene file of
-// the act includes this header only.
+// needs (the screen patterns, the fog of the grounds, the rules of the
+// attic's pose lock and of the roof projector). A scene file of the act
+// includes this header only.
 
 #include "act1/fog.h"
+#include "act1/pose_lock.h"
+#include "act1/projector_run.h"
 #include "core/patterns/patterns.h"
 
 // E01PORTONES comes first: the act-1 card leads to it.
@@ -25,7 +28,11 @@
   X(E29BANO, Scene, "the main bedroom's bathroom, a spare bulb by the basin")        \
   X(E31ESTUDIO, Scene, "the owner's study behind the steel door")                    \
   X(E32MAPA, Scene, "the study's wall map on its grid, close up")                    \
-  X(E33COORDENADAS, Scene, "the list of destinations on the study's desk")
+  X(E33COORDENADAS, Scene, "the list of destinations on the study's desk")           \
+  X(E30AZOTEA, Scene, "the roof room, with an old film projector")                  \
+  X(E34CUARTOS, Scene, "the attic rooms above the study")                           \
+  X(E35OSPREL, Scene, "the attic's painting close up: a figure and a lock of bolts") \
+  X(E36MAPA, Scene, "the treasure map found behind the painting")
 
 namespace eng {
 class Engine;

@@ -923,6 +923,7 @@ namespace {
 
 std::map<std::string, ThingFn> withFloors(std::map<std::string, ThingFn> m) {
   addUpperFloorThings(m);
+  addRoofAtticThings(m);
   addGardensThings(m);
   return m;
 }

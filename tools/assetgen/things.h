@@ -28,6 +28,8 @@ struct ThingOptions {
 using ThingDrawer = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
 // The things of the manor's upper floor (upper_floor.cpp).
 void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
+// The things of the roof room and the attic (roof_attic.cpp).
+void addRoofAtticThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
