@@ -1,6 +1,7 @@
 // The notebook's index: its clues, maps and hints areas lead to the three
 // sections, and its close button returns to the scene named by `escena`.
 
+#include "core/patterns/notebook_page.h"
 #include "notebook/notebook.h"
 
 namespace notebook {
@@ -19,23 +20,19 @@ void addLabel(Scene& s, const char* key, double left, double top) {
   label->visible = game::text("idioma") != "en";
 }
 
-// A section area: changes to the section's first page once that page exists.
+// A section area: the page sound, then the section's first page.
 void addArea(Scene& s, Box box, const char* target, Transition transition) {
   s.hotspot(target, box, [&s, target = std::string(target), transition] {
-    if (!Scene::exists(target)) {
-      Scene::log("The notebook page " + target + " is not built yet");
-      return;
-    }
-    s.go(target, transition, Tray::AsItWas);
+    if (!s.live()) return;
+    pageSound(s);
+    turnTo(s, target, transition);
   });
 }
 
 }  // namespace
 
 void E000INDICE(Scene& s) {
-  auto* background = s.picture(kBackgroundNode, "Graficos/E000INDICE.jpg", {0, 0, 568, 384});
-  background->anchor = {0.5, 0.5};
-  background->placeAt(240, 160);
+  notebookBackground(s, "Graficos/E000INDICE.jpg");
 
   addLabel(s, "ayuda", 280, 290);
   addLabel(s, "mapas", 310, 170);

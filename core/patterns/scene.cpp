@@ -131,9 +131,12 @@ eng::Sound Scene::paperSound() {
 }
 
 eng::Rect* Scene::document(std::string spotName, Box box, std::string page) {
-  paperSound();
-  return hotspot(std::move(spotName), box, [this, page = std::move(page)] {
-    play(paper_);
+  return document(std::move(spotName), box, std::move(page), paperSound());
+}
+
+eng::Rect* Scene::document(std::string spotName, Box box, std::string page, Sound sound) {
+  return hotspot(std::move(spotName), box, [this, page = std::move(page), sound] {
+    play(sound);
     eng::engine().scenes().openPopup(page);
   });
 }
@@ -247,7 +250,13 @@ void Scene::log(const std::string& line) { eng::engine().log(line); }
 
 // ---- Time ----
 
-void Scene::after(double ms, std::function<void()> step) { eng::engine().after(ms, std::move(step)); }
+void Scene::after(double ms, std::function<void()> step) {
+  // A step that comes due once the player has left is dropped, even while
+  // the scene still fades out: the clock's unlock after a quick exit.
+  eng::engine().after(ms, [this, step = std::move(step)] {
+    if (!leaving_) step();
+  });
+}
 
 void Scene::everyFrame(std::function<void(double)> step) { eng::engine().everyFrame(std::move(step)); }
 

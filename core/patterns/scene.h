@@ -160,6 +160,9 @@ class Scene : public eng::Group {
   // scene) and opens a document page over the scene; `escena` and the tray
   // stay as they were.
   eng::Rect* document(std::string name, Box box, std::string page);
+  // The same with a sound of the scene's own in place of the paper (the old
+  // computer's beep before its report).
+  eng::Rect* document(std::string name, Box box, std::string page, Sound sound);
   // The paper sound, loaded the first time it is asked for.
   Sound paperSound();
   // Switches a hotspot or picture off: it takes no more touches.
@@ -209,7 +212,8 @@ class Scene : public eng::Group {
   static void log(const std::string& line);
 
   // ---- Time ----
-  // A one-shot timer of the scene's own: dropped if the scene goes first.
+  // A one-shot timer of the scene's own: dropped if the scene goes first, or
+  // has asked for a change by then.
   void after(double ms, std::function<void()> step);
   // A callback on every frame while the scene lives.
   void everyFrame(std::function<void(double now)> step);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "act1/flames.h"
 #include "engine/particles/particles.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -506,25 +507,8 @@ TEST_F(ParticlesTest, FogDriftsAsAFewSlowWispsNearTheTop) {
 }
 
 TEST_F(ParticlesTest, FlamesBurnSteadilyAboveTheirPlace) {
-  ParticleType flame;
-  flame.picture = "Graficos/efllamag.png";
-  flame.width = 64;
-  flame.height = 75;
-  flame.speed = 3;
-  flame.speedVariation = 5;
-  flame.rotationVariation = 10;
-  flame.rotationChange = 5;
-  flame.followEmitterRotation = true;
-  flame.startAlpha = 0;
-  flame.fadeInSpeed = 0.5;
-  flame.fadeOutSpeed = -0.2;
-  flame.fadeOutDelay = 800;
-  flame.scale = 0.75;
-  flame.scaleVariation = 0.5;
-  flame.shape = emissionShape(1);
-  flame.emissionRadius = 1;
-  flame.lifetime = 10000;
-  flame.additive = true;
+  // The fireplace's own flame type.
+  ParticleType flame = act1::flameType();
   Emitter* e = particles.createEmitter(*group, "Ellama", 130, 133, 0, false, true);
   e->attach(flame, {1, 99999, 0});
   e->start();

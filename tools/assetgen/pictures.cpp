@@ -19,6 +19,8 @@ const DrawerMap& drawers() {
     addSpriteDrawers(d);
     addSceneDrawers(d);
     addUpperFloorDrawers(d);
+    addGroundFloorDrawers(d);
+    addNotebookDrawers(d);
     addGardensDrawers(d);
     return d;
   }();

@@ -82,6 +82,8 @@ void addScreenDrawers(DrawerMap& m);
 void addSpriteDrawers(DrawerMap& m);
 void addSceneDrawers(DrawerMap& m);
 void addUpperFloorDrawers(DrawerMap& m);
+void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
+void addNotebookDrawers(DrawerMap& m);
 void addGardensDrawers(DrawerMap& m);  // gardens.cpp
 
 }  // namespace assetgen

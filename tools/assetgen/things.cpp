@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-using ThingFn = std::function<void(Painter&, double, double, double, double, const ThingOptions&)>;
-
 Col ink(Col c) { return c.darker(0.6).withAlpha(0.9f); }
 
 // Metal shading across a shape: light band near the top-left.
@@ -921,15 +919,16 @@ std::function<float(double, double)> woodTexture(std::uint32_t seed, double scal
 
 namespace {
 
-std::map<std::string, ThingFn> withFloors(std::map<std::string, ThingFn> m) {
+std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer> m) {
   addUpperFloorThings(m);
   addRoofAtticThings(m);
+  addGroundFloorThings(m);
   addGardensThings(m);
   return m;
 }
 
-const std::map<std::string, ThingFn>& things() {
-  static const std::map<std::string, ThingFn> m = withFloors({
+const std::map<std::string, ThingDrawer>& things() {
+  static const std::map<std::string, ThingDrawer> m = withFloors({
       {"key", key},
       {"book", book},
       {"magnifier", magnifier},

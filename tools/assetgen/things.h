@@ -30,6 +30,8 @@ using ThingDrawer = std::function<void(Painter&, double, double, double, double,
 void addUpperFloorThings(std::map<std::string, ThingDrawer>& m);
 // The things of the roof room and the attic (roof_attic.cpp).
 void addRoofAtticThings(std::map<std::string, ThingDrawer>& m);
+// The things of the manor's ground floor, fireplace to dining room (ground_floor.cpp).
+void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
