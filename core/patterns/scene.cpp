@@ -169,12 +169,6 @@ bool Scene::live() const {
 void Scene::change(const std::string& target, eng::Transition transition, Tray tray, bool click,
                    eng::Sound clickSound) {
   if (!live()) return;
-  // A way into a screen not built yet is refused with a console line, and
-  // the player stays here with every other way still open.
-  if (!eng::engine().scenes().has(target)) {
-    eng::engine().scenes().change(target, transition);
-    return;
-  }
   exitCleanUp();
   if (click) eng::engine().audio().play(clickSound ? clickSound : game::SBoton);
   if (tray == Tray::Closes) closeTray();
