@@ -487,9 +487,8 @@ TEST_F(HallAndKitchen, TheSilverKeyOpensTheGardenDoorWhichShowsTheActCardOnce) {
 
   enter("E22COCINA");
   EXPECT_FALSE(visible("door"));
-  tap(232, 110);
-  EXPECT_TRUE(g.consoleHas("unknown screen E38JARDINES"));
-  EXPECT_EQ(shown(), "E22COCINA");
+  tap(232, 110);  // the card has been shown: straight into the gardens
+  EXPECT_EQ(shown(), "E38JARDINES");
 }
 
 // ---------------------------------------------------------------- the bottle
