@@ -15,7 +15,7 @@ namespace act1::discs {
 inline constexpr int kStep = 45;
 inline constexpr int kInnerStart = 225;  // every unsolved visit starts here
 inline constexpr int kRingStart = 270;
-inline constexpr int kUpright = 360;     // both discs are drawn so once locked
+inline constexpr int kUpright = 360;  // both discs are drawn so once locked
 
 // The angle after one step.
 int step(int angle);

@@ -17,13 +17,13 @@ void E00LEON(Scene& s) {
                             .size = 22,
                             .holdMs = 3500,
                             .delayMs = 200});
-  Banner& holding = s.banner({.name = "lion-holds-something",
-                              .kind = BannerKind::Remark,
-                              .lines = {{"Este leon parece sostener algo en su boca",
-                                         "This lion is holding something in his mouth"}},
-                              .size = 22,
-                              .holdMs = 2500,
-                              .delayMs = 200});
+  Banner& holding = s.banner(
+      {.name = "lion-holds-something",
+       .kind = BannerKind::Remark,
+       .lines = {{"Este leon parece sostener algo en su boca", "This lion is holding something in his mouth"}},
+       .size = 22,
+       .holdMs = 2500,
+       .delayMs = 200});
   // The find fades the arrival remark away; its line then fades out faster.
   found.fadesAway(holding, 100, 200);
   Sound chime = s.sound("Audio/item.wav");

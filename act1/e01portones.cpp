@@ -13,18 +13,27 @@ void E01PORTONES(Scene& s) {
 
   // Each remark is shown and hidden as a whole, up at once, with no guard.
   auto remark = [&s](const char* name, std::vector<BannerLine> lines, double hold) -> Banner& {
-    return s.banner({.name = name, .kind = BannerKind::Remark, .lines = std::move(lines), .holdMs = hold,
-                     .fadeInMs = 0, .clearsOthers = false, .form = BannerForm::Whole});
+    return s.banner({.name = name,
+                     .kind = BannerKind::Remark,
+                     .lines = std::move(lines),
+                     .holdMs = hold,
+                     .fadeInMs = 0,
+                     .clearsOthers = false,
+                     .form = BannerForm::Whole});
   };
   Banner& house = remark("house",
-                         {{"La Mansion Brisquel... Aqui es, dicen que es", "The Brisquel Manor... Here it is , it's said"},
-                          {"un lugar tan sorprendente como misterioso", "that it's a place as beautiful as mysterious"}},
+                         {{"La Mansion Brisquel... Aqui es, dicen que es",
+                           "The Brisquel Manor... Here it is , it's said"},
+                          {"un lugar tan sorprendente como misterioso",
+                           "that it's a place as beautiful as mysterious"}},
                          4500);
-  Banner& lions = remark("lions", {{"Dos leones de piedra custodian la entrada", "Two stone lions guard the manor entrance"}},
+  Banner& lions = remark("lions",
+                         {{"Dos leones de piedra custodian la entrada", "Two stone lions guard the manor entrance"}},
                          3000);
-  Banner& visitors = remark(
-      "visitors", {{"Parece que no les agrada mucho recibir visitas", "Looks like visitors are not welcome in this place"}},
-      3000);
+  Banner& visitors = remark("visitors",
+                            {{"Parece que no les agrada mucho recibir visitas",
+                              "Looks like visitors are not welcome in this place"}},
+                            3000);
 
   // Showing one clears only the first other that is not fully transparent,
   // in the order house, lions, visitors; a second one still up (written back

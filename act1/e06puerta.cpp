@@ -23,15 +23,15 @@ void E06PUERTA(Scene& s) {
   Banner& wrongKey = s.banner({.name = "wrong-key",
                                .lines = {{"Esta llave no funciona, no encaja en el cerrojo",
                                           "This is the wrong key, it doesn't fit the lock"}}});
-  Banner& noAnswer = s.banner({.name = "no-answer",
-                               .kind = BannerKind::Remark,
-                               .lines = {{"La puerta esta cerrada y nadie responde al llamar",
-                                          "The door is locked, I knock but no one answer"},
-                                         {"es muy raro, se supone que me estaban esperando",
-                                          "that's strange, considering that my visit was expected"}},
-                               .size = 18,
-                               .holdMs = 4000,
-                               .guard = Guard::Band});
+  Banner& noAnswer = s.banner(
+      {.name = "no-answer",
+       .kind = BannerKind::Remark,
+       .lines = {{"La puerta esta cerrada y nadie responde al llamar", "The door is locked, I knock but no one answer"},
+                 {"es muy raro, se supone que me estaban esperando",
+                  "that's strange, considering that my visit was expected"}},
+       .size = 18,
+       .holdMs = 4000,
+       .guard = Guard::Band});
   wrongKey.clears(noAnswer);
   noAnswer.clears(wrongKey);
 

@@ -19,7 +19,7 @@ constexpr Box kFrame{117, 83, 167, 130};
 constexpr double kFrameHiddenX = 280;  // wholly under the wall cover
 constexpr double kFrameSlideMs = 6000;
 constexpr Box kLift{76, 181, 153, 139};
-constexpr double kLiftStartY = 320;    // just below the screen's bottom edge
+constexpr double kLiftStartY = 320;  // just below the screen's bottom edge
 constexpr double kLiftRiseMs = 1800;
 
 }  // namespace

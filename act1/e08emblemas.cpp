@@ -44,35 +44,34 @@ void E08EMBLEMAS(Scene& s) {
   if (!game::flag("emblema1")) emblems[0]->alpha = 0;
   s.backArrow("E07VESTIBULO", {.place = Box::centred(240, 255, 58, 58)});
 
-  Banner& inscription = s.banner({.name = "inscription",
-                                  .lines = {{"Hay una leyenda bajo estos espacios que dice:",
-                                             "There is an inscription below these spaces:"},
-                                            {"\"Estos principios son la llave de mi exito\"",
-                                             "\"These principles are the key to my success\""}},
-                                  .size = 19,
-                                  .holdMs = 6000,
-                                  .bandAlpha = 0.6});
-  Banner& hint = s.banner({.name = "hint",
-                           .kind = BannerKind::Remark,
-                           .lines = {{"Parece que algun tipo de emblema o escudo",
-                                      "It seems that some kind of emblem or shield"},
-                                     {"pudiera colocarse en estos espacios", "could be placed into these empty slots"}},
-                           .size = 19,
-                           .holdMs = 4500,
-                           .guard = Guard::Band,
-                           .bandAlpha = 0.6});
-  Banner& firstWords = s.banner({.name = "first-emblem-words",
-                                 .lines = {{"la palabra \"PERSEVERANCIA\" aparecio en ",
-                                            "The word \"Perseverance\" appeared in "},
-                                           {"la placa que estaba antes vacia", "the frame that was empty before"}},
-                                 .holdMs = 4500,
-                                 .guard = Guard::Band});
-  Banner& secondWords = s.banner({.name = "second-emblem-words",
-                                  .lines = {{"la frase \"TRABAJO DURO\" aparecio en ",
-                                             "The phrase \"Hard Work\" appeared in "},
-                                            {"la placa que estaba antes vacia", "the frame that was empty before"}},
-                                  .holdMs = 4500,
-                                  .guard = Guard::Band});
+  Banner& inscription = s.banner(
+      {.name = "inscription",
+       .lines = {{"Hay una leyenda bajo estos espacios que dice:", "There is an inscription below these spaces:"},
+                 {"\"Estos principios son la llave de mi exito\"", "\"These principles are the key to my success\""}},
+       .size = 19,
+       .holdMs = 6000,
+       .bandAlpha = 0.6});
+  Banner& hint = s.banner(
+      {.name = "hint",
+       .kind = BannerKind::Remark,
+       .lines = {{"Parece que algun tipo de emblema o escudo", "It seems that some kind of emblem or shield"},
+                 {"pudiera colocarse en estos espacios", "could be placed into these empty slots"}},
+       .size = 19,
+       .holdMs = 4500,
+       .guard = Guard::Band,
+       .bandAlpha = 0.6});
+  Banner& firstWords = s.banner(
+      {.name = "first-emblem-words",
+       .lines = {{"la palabra \"PERSEVERANCIA\" aparecio en ", "The word \"Perseverance\" appeared in "},
+                 {"la placa que estaba antes vacia", "the frame that was empty before"}},
+       .holdMs = 4500,
+       .guard = Guard::Band});
+  Banner& secondWords = s.banner(
+      {.name = "second-emblem-words",
+       .lines = {{"la frase \"TRABAJO DURO\" aparecio en ", "The phrase \"Hard Work\" appeared in "},
+                 {"la placa que estaba antes vacia", "the frame that was empty before"}},
+       .holdMs = 4500,
+       .guard = Guard::Band});
   hint.clears(inscription).clears(firstWords).clears(secondWords);
   firstWords.clears(hint);
   secondWords.clears(hint);
@@ -91,8 +90,8 @@ void E08EMBLEMAS(Scene& s) {
            .sound = setInPlace,
            .effect =
                [&s, k, emblem] {
-                 EmblemPlacement placement = placeEmblem(
-                     k + 1, {game::flag("emblema1"), game::flag("emblema2"), game::flag("emblema3")});
+                 EmblemPlacement placement = placeEmblem(k + 1, {game::flag("emblema1"), game::flag("emblema2"),
+                                                                 game::flag("emblema3")});
                  emblem->visible = true;
                  Scene::tween(emblem, {.alpha = 1}, {.time = kEmblemFadeInMs});
                  game::set(kSlots[k].field, 1);

@@ -11,7 +11,8 @@ void E09PANEL(Scene& s) {
   Sound accepted = s.sound("Audio/ubip.wav");
   Sound refused = s.sound("Audio/wrong.wav");
   s.background();
-  auto* card = s.picture("keycard", "Graficos/e09tarjeta.png", {165, 100, 190, 60}, shownWhen("teinsertada", Look::Hidden));
+  auto* card = s.picture("keycard", "Graficos/e09tarjeta.png", {165, 100, 190, 60},
+                         shownWhen("teinsertada", Look::Hidden));
   Banner& needsCard = s.banner({.name = "needs-keycard",
                                 .kind = BannerKind::Remark,
                                 .lines = {{"Parece que necesito una tarjeta", "It seems that some kind of keycard"},

@@ -24,18 +24,17 @@ void E10SALA(Scene& s) {
   s.exit("bowl", {197, 187, 56, 47}, "E13TAZON");
 
   // The banners lie above everything in this room.
-  Banner& chipFound = s.banner({.name = "chip-found",
-                                .lines = {{"Un Micro-chip estaba oculto tras la pintura",
-                                           "There's a Microchip behind this painting"}}});
-  Banner& paintingRemark = s.banner({.name = "painting-remark",
-                                     .kind = BannerKind::Remark,
-                                     .lines = {{"Una copia de La Dama Sonriente de Osprel, siempre",
-                                                "A copy of Osprel's famous Smiling Lady, I've"},
-                                               {"he creido que esa mirada oculta algo",
-                                                "always believed that her smile hides something"}},
-                                     .size = 19,
-                                     .holdMs = 5000,
-                                     .guard = Guard::FirstLine});
+  Banner& chipFound = s.banner(
+      {.name = "chip-found",
+       .lines = {{"Un Micro-chip estaba oculto tras la pintura", "There's a Microchip behind this painting"}}});
+  Banner& paintingRemark = s.banner(
+      {.name = "painting-remark",
+       .kind = BannerKind::Remark,
+       .lines = {{"Una copia de La Dama Sonriente de Osprel, siempre", "A copy of Osprel's famous Smiling Lady, I've"},
+                 {"he creido que esa mirada oculta algo", "always believed that her smile hides something"}},
+       .size = 19,
+       .holdMs = 5000,
+       .guard = Guard::FirstLine});
   if (closedPainting) Scene::onTap(closedPainting, [&paintingRemark] { paintingRemark.show(); });
   // Anywhere on the open painting takes the chip; once taken, it takes no touch.
   s.pickUp({.item = "chip", .taken = "chiptomado", .picture = chip, .banner = &chipFound, .touch = openPainting});

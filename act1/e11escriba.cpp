@@ -22,16 +22,17 @@ void E11ESCRIBA(Scene& s) {
   Sound compartmentOpening = s.sound("Audio/libror.wav");
   s.background();
   auto* statuette = s.picture("statuette", "Graficos/e11estatuilla.png", {224, 23, 70, 152}, shownWhen("caballero"));
-  auto* compartment = s.picture("compartment", "Graficos/e11cubrelibro.png", {182, 186, 148, 121}, shownWhen("caballero"));
+  auto* compartment = s.picture("compartment", "Graficos/e11cubrelibro.png", {182, 186, 148, 121},
+                                shownWhen("caballero"));
   auto* book = s.picture("red-book", "Graficos/e11libro.png", {209, 190.5, 93, 112}, shownWhen("caballero"));
   eng::Rect* desk = game::flag("caballero") ? nullptr : s.hotspot("desk", {80, 14, 323, 168});
   s.backArrow("E10SALA");
 
-  Banner& bookFound = s.banner({.name = "red-book-found",
-                                .lines = {{"Un libro rojo estaba oculto en el escritorio",
-                                           "An old red book was hidden inside the desk"},
-                                          {"\"Chronos\" se lee en su portada", "\"Chronos\" can be read in its cover"}},
-                                .holdMs = 4500});
+  Banner& bookFound = s.banner(
+      {.name = "red-book-found",
+       .lines = {{"Un libro rojo estaba oculto en el escritorio", "An old red book was hidden inside the desk"},
+                 {"\"Chronos\" se lee en su portada", "\"Chronos\" can be read in its cover"}},
+       .holdMs = 4500});
   Banner& deskRemark = s.banner({.name = "desk-remark",
                                  .kind = BannerKind::Remark,
                                  .lines = {{"Un grupo de caballeros adornan este escritorio",
@@ -51,7 +52,8 @@ void E11ESCRIBA(Scene& s) {
            .effect =
                [&s, statuette, compartment, book, compartmentOpening] {
                  Scene::tween(statuette, {.alpha = 1},
-                              {.time = kStatuetteFadeMs, .onComplete = [&s, compartmentOpening] { s.play(compartmentOpening); }});
+                              {.time = kStatuetteFadeMs,
+                               .onComplete = [&s, compartmentOpening] { s.play(compartmentOpening); }});
                  Scene::tween(compartment, {.alpha = 1}, {.time = kCompartmentFadeMs, .delay = kCompartmentDelayMs});
                  Scene::tween(book, {.alpha = 1}, {.time = kBookFadeMs, .delay = kCompartmentDelayMs});
                },

@@ -43,18 +43,17 @@ void E12TELEFONO(Scene& s) {
 
   // One band under two texts that never show together.
   BannerBand& band = s.band();
-  Banner& latchOpened = s.banner({.name = "latch-opened",
-                                  .lines = {{"Parece que se abrio algun tipo de cerrojo",
-                                             "It seems that some sort of latch opened"}},
-                                  .holdMs = 4000,
-                                  .delayMs = kLatchBannerDelayMs,
-                                  .band = &band});
-  Banner& noDialTone = s.banner({.name = "no-dial-tone",
-                                 .lines = {{"", ""},
-                                           {"No pasa nada, no hay tono de marcado...",
-                                            "Nothing happens, there is no dial tone ..."}},
-                                 .holdMs = 3000,
-                                 .band = &band});
+  Banner& latchOpened = s.banner(
+      {.name = "latch-opened",
+       .lines = {{"Parece que se abrio algun tipo de cerrojo", "It seems that some sort of latch opened"}},
+       .holdMs = 4000,
+       .delayMs = kLatchBannerDelayMs,
+       .band = &band});
+  Banner& noDialTone = s.banner(
+      {.name = "no-dial-tone",
+       .lines = {{"", ""}, {"No pasa nada, no hay tono de marcado...", "Nothing happens, there is no dial tone ..."}},
+       .holdMs = 3000,
+       .band = &band});
 
   // The turn: 18 degrees clockwise and back, from wherever the dial stands.
   auto turn = [&s, dial, whirr](const DialStep& step) {

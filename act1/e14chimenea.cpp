@@ -29,31 +29,29 @@ void E14CHIMENEA(Scene& s) {
 
   // The banners lie above everything. Each of the first three clears every
   // other one, the passage message included.
-  Banner& find = s.banner({.name = "magnifier-find",
-                           .lines = {{"Esto podria ser util", "This could be useful"}},
-                           .clearsOthers = true});
-  Banner& shelf = s.banner({.name = "shelf-remark",
-                            .kind = BannerKind::Remark,
-                            .lines = {{"Hay algo raro con este librero, todos sus libros",
-                                       "There is something odd about this bookshelf,"},
-                                      {"tratan temas relacionados con el paso del tiempo",
-                                       "all these books have topics related to time"}},
-                            .holdMs = 4500,
-                            .guard = Guard::Band,
-                            .clearsOthers = true});
+  Banner& find = s.banner(
+      {.name = "magnifier-find", .lines = {{"Esto podria ser util", "This could be useful"}}, .clearsOthers = true});
+  Banner& shelf = s.banner(
+      {.name = "shelf-remark",
+       .kind = BannerKind::Remark,
+       .lines = {{"Hay algo raro con este librero, todos sus libros", "There is something odd about this bookshelf,"},
+                 {"tratan temas relacionados con el paso del tiempo", "all these books have topics related to time"}},
+       .holdMs = 4500,
+       .guard = Guard::Band,
+       .clearsOthers = true});
   Banner& fire = s.banner({.name = "fireplace-remark",
                            .lines = {{"La chimenea aun esta ardiendo", "The fireplace is still burning"}},
                            .guard = Guard::FirstLine,
                            .clearsOthers = true});
-  Banner& passage = s.banner({.name = "passage-message",
-                              .lines = {{"Hay un pasadiso secreto detras del librero...",
-                                         "There is a secret passage behind the bookshelf..."},
-                                        {"Cuantos secretos mas escondera esta mansion?", ""}},
-                              .size = 19,
-                              .holdMs = 5500,
-                              .bandAlpha = 0.6,
-                              .clearsOthers = false,
-                              .form = BannerForm::Whole});
+  Banner& passage = s.banner(
+      {.name = "passage-message",
+       .lines = {{"Hay un pasadiso secreto detras del librero...", "There is a secret passage behind the bookshelf..."},
+                 {"Cuantos secretos mas escondera esta mansion?", ""}},
+       .size = 19,
+       .holdMs = 5500,
+       .bandAlpha = 0.6,
+       .clearsOthers = false,
+       .form = BannerForm::Whole});
 
   s.pickUp({.item = "lupa", .taken = "lupatomada", .picture = glass, .banner = &find});
   Scene::onTap(fireplace, [&fire] { fire.show(); });

@@ -36,17 +36,16 @@ void E15RETRATERAS(Scene& s) {
     nodes[i]->placeAt(portraits::kStart[i], portraits::kCentreY);
   }
   s.backArrow("E14CHIMENEA");
-  Banner& inscription = s.banner({.name = "inscription",
-                                  .lines = {{"Hay un grupo de retratos sobre la chimenea",
-                                             "There is a group of portraits above the fireplace"},
-                                            {"\"Destino inevitable\" esta escrito debajo",
-                                             "\"Unavoidable fate\" is written below"}},
-                                  .holdMs = 4500});
-  Banner& solvedMessage = s.banner({.name = "solved-message",
-                                    .lines = {{"Al colocar los retratos en el orden correcto",
-                                               "By placing the portraits in the right order"},
-                                              {"se activo algun tipo de mecanismo", "some kind of mechanism is activated"}},
-                                    .holdMs = 3500});
+  Banner& inscription = s.banner(
+      {.name = "inscription",
+       .lines = {{"Hay un grupo de retratos sobre la chimenea", "There is a group of portraits above the fireplace"},
+                 {"\"Destino inevitable\" esta escrito debajo", "\"Unavoidable fate\" is written below"}},
+       .holdMs = 4500});
+  Banner& solvedMessage = s.banner(
+      {.name = "solved-message",
+       .lines = {{"Al colocar los retratos en el orden correcto", "By placing the portraits in the right order"},
+                 {"se activo algun tipo de mecanismo", "some kind of mechanism is activated"}},
+       .holdMs = 3500});
   Sound swapSound = s.sound("Audio/cambior.wav");
   Sound shelfSound = s.sound("Audio/librerom.wav");
 
@@ -82,7 +81,8 @@ void E15RETRATERAS(Scene& s) {
     Scene::onTapClaiming(nodes[i], [&s, &nodes, &visit, i, row, solve, allBack, swapSound] {
       Pick pick = visit.picking.touch(static_cast<Portrait>(i), visit.moving > 0, visit.solved);
       switch (pick.kind) {
-        case Pick::Kind::Ignored: return;
+        case Pick::Kind::Ignored:
+          return;
         case Pick::Kind::First:
           // The pick is heard with the game's button click.
           Scene::click();
@@ -92,7 +92,8 @@ void E15RETRATERAS(Scene& s) {
           allBack();
           s.play(swapSound);
           return;
-        case Pick::Kind::Swap: break;
+        case Pick::Kind::Swap:
+          break;
       }
       allBack();
       s.play(swapSound);

@@ -23,15 +23,17 @@ void E17COMPUTADORA(Scene& s) {
     return image;
   };
   auto* start = screen("start-screen", "Graficos/e17inicioe.png", "Graficos/e17inicioi.png", Look::Shown);
-  auto* noChip = screen("terminal-no-chip", "Graficos/e17terminalne.png", "Graficos/e17terminalni.png", Look::Transparent);
-  auto* withChip = screen("terminal-chip", "Graficos/e17terminalse.png", "Graficos/e17terminalsi.png", Look::Transparent);
+  auto* noChip = screen("terminal-no-chip", "Graficos/e17terminalne.png", "Graficos/e17terminalni.png",
+                        Look::Transparent);
+  auto* withChip = screen("terminal-chip", "Graficos/e17terminalse.png", "Graficos/e17terminalsi.png",
+                          Look::Transparent);
   auto* help = screen("help-screen", "Graficos/e17ayudae.png", "Graficos/e17ayudai.png", Look::Transparent);
-  auto* notice = s.picture("release-notice",
-                           pictureInLanguage("Graficos/e17abiertoe.png", "Graficos/e17abiertoi.png"),
+  auto* notice = s.picture("release-notice", pictureInLanguage("Graficos/e17abiertoe.png", "Graficos/e17abiertoi.png"),
                            {189, 86, 180, 51}, Look::Transparent);
-  Banner& emptySlot = s.banner({.name = "empty-slot",
-                                .kind = BannerKind::Remark,
-                                .lines = {{"La computadora tiene una ranura vacia", "The computer has an empty slot"}}});
+  Banner& emptySlot = s.banner(
+      {.name = "empty-slot",
+       .kind = BannerKind::Remark,
+       .lines = {{"La computadora tiene una ranura vacia", "The computer has an empty slot"}}});
   Sound beep = s.sound("Audio/pcbip.wav");
   Sound chipIn = s.sound("Audio/schip.mp3");
   Sound button = s.sound("Audio/ubip.wav");

@@ -45,19 +45,20 @@ void E18COMEDOR(Scene& s) {
 
   // The banners, last; none touches another's alpha. Each remark starts
   // only while both remarks' texts are fully transparent.
-  Banner& swordFound = s.banner({.name = "sword-find",
-                                 .lines = {{"Una espada estaba oculta dentro del reloj",
-                                            "I found a sword hidden inside the clock"}},
-                                 .clearsOthers = false});
-  Banner& tableRemark = s.banner({.name = "table-remark",
-                                  .lines = {{"La mesa esta servida con un entremes", "The table is served with an appetizer"}},
-                                  .guard = Guard::FirstLine,
-                                  .clearsOthers = false});
-  Banner& paintingRemark = s.banner({.name = "painting-remark",
-                                     .lines = {{"Una bella pintura adorna el comedor",
-                                                "A beautiful painting decorates the dining room"}},
-                                     .guard = Guard::FirstLine,
-                                     .clearsOthers = false});
+  Banner& swordFound = s.banner(
+      {.name = "sword-find",
+       .lines = {{"Una espada estaba oculta dentro del reloj", "I found a sword hidden inside the clock"}},
+       .clearsOthers = false});
+  Banner& tableRemark = s.banner(
+      {.name = "table-remark",
+       .lines = {{"La mesa esta servida con un entremes", "The table is served with an appetizer"}},
+       .guard = Guard::FirstLine,
+       .clearsOthers = false});
+  Banner& paintingRemark = s.banner(
+      {.name = "painting-remark",
+       .lines = {{"Una bella pintura adorna el comedor", "A beautiful painting decorates the dining room"}},
+       .guard = Guard::FirstLine,
+       .clearsOthers = false});
   tableRemark.waitsFor(paintingRemark);
   paintingRemark.waitsFor(tableRemark);
   Sound slide = s.sound("Audio/slide.wav");

@@ -12,13 +12,16 @@ void E19FIGURA(Scene& s) {
   s.background();
   bool rubyIn = game::flag("corazonc");
   bool handsHere = rubyIn && !game::flag("agujast");
-  auto* hands = s.picture("hands", "Graficos/e19agujas.png", {138.5, 251.5, 192, 36}, handsHere ? Look::Shown : Look::Hidden);
+  auto* hands = s.picture("hands", "Graficos/e19agujas.png", {138.5, 251.5, 192, 36},
+                          handsHere ? Look::Shown : Look::Hidden);
   auto* lid = s.picture("lid", "Graficos/e19tapadera.png", {94.5, 243, 296, 47}, rubyIn ? Look::Hidden : Look::Shown);
   s.picture("lid-cover", "Graficos/e19cubrea.png", {49.5, 289, 393, 31});
-  auto* ruby = s.picture("ruby", "Graficos/e19ruby.png", {133, 140.5, 46, 41}, rubyIn ? Look::Shown : Look::Transparent);
-  Banner& handsFound = s.banner({.name = "hands-find",
-                                 .lines = {{"He encontrado las manecillas del reloj!", "I have found the clock hands!"}},
-                                 .holdMs = 3500});
+  auto* ruby = s.picture("ruby", "Graficos/e19ruby.png", {133, 140.5, 46, 41},
+                         rubyIn ? Look::Shown : Look::Transparent);
+  Banner& handsFound = s.banner(
+      {.name = "hands-find",
+       .lines = {{"He encontrado las manecillas del reloj!", "I have found the clock hands!"}},
+       .holdMs = 3500});
   Banner& hollowRemark = s.banner({.name = "hollow-remark",
                                    .kind = BannerKind::Remark,
                                    .lines = {{"Hay un hueco con foma de corazon en esta figura",

@@ -37,10 +37,11 @@ void E21CAJAFA(Scene& s) {
                      .failure = [&s, wrong] { s.play(wrong); }});
   }
   // One line each on its own band; each clears the other when it starts.
-  Banner& emblemFound = s.banner({.name = "emblem-find",
-                                  .lines = {{"Un emblema de piedra estaba dentro de la caja",
-                                             "I found a stone emblem inside the safe"}}});
-  Banner& keyFound = s.banner({.name = "key-find", .lines = {{"He encontrado una llave plateada", "I found a silver key"}}});
+  Banner& emblemFound = s.banner(
+      {.name = "emblem-find",
+       .lines = {{"Un emblema de piedra estaba dentro de la caja", "I found a stone emblem inside the safe"}}});
+  Banner& keyFound = s.banner(
+      {.name = "key-find", .lines = {{"He encontrado una llave plateada", "I found a silver key"}}});
   emblemFound.clears(keyFound);
   keyFound.clears(emblemFound);
   s.pickUp({.item = "emb1", .taken = "emb1tomado", .picture = emblem, .banner = &emblemFound, .fadeMs = 200});

@@ -26,16 +26,16 @@ void E23BOTELLA(Scene& s) {
                            .holdMs = 5000,
                            .guard = Guard::Band,
                            .form = BannerForm::TallPanel});
-  Banner& hint = s.banner({.name = "hint",
-                           .kind = BannerKind::Remark,
-                           .lines = {{"Hay un mensaje dentro de esta botella pero esta",
-                                      "There seems to be a message inside this bottle but"},
-                                     {"bien sujeta a la mesa y cerrada con un corcho",
-                                      "it is fixed to the table and closed with a cork"}},
-                           .size = 18,
-                           .holdMs = 5000,
-                           .guard = Guard::Band,
-                           .bandAlpha = 0.6});
+  Banner& hint = s.banner(
+      {.name = "hint",
+       .kind = BannerKind::Remark,
+       .lines = {{"Hay un mensaje dentro de esta botella pero esta",
+                  "There seems to be a message inside this bottle but"},
+                 {"bien sujeta a la mesa y cerrada con un corcho", "it is fixed to the table and closed with a cork"}},
+       .size = 18,
+       .holdMs = 5000,
+       .guard = Guard::Band,
+       .bandAlpha = 0.6});
   note.clears(hint);
   CluePhoto& photo = s.cluePhoto("pista4a");
   auto photograph = [&photo, &note] {

@@ -16,15 +16,14 @@ void E24HABITACIONES(Scene& s) {
   auto* rightOpen = s.picture("right-open-door", "Graficos/e24pd.png", {322, 88.5, 28, 142}, Look::Transparent);
   // Lit from the build on once the door is released; it takes no touch.
   s.picture("lamp", "Graficos/e24luz.png", {119, 110.5, 23, 23}, shownWhen("paabierta", Look::Hidden));
-  Banner& steelShut = s.banner({.name = "steel-door-shut",
-                                .kind = BannerKind::Remark,
-                                .lines = {{"Una pesada puerta de acero solido, esta",
-                                           "This heavy steel door is tightly closed, It "},
-                                          {"cerrada firmemente y no tiene cerrojo",
-                                           "seems like there is no way to open it from here"}},
-                                .size = 19,
-                                .holdMs = 4500,
-                                .guard = Guard::Band});
+  Banner& steelShut = s.banner(
+      {.name = "steel-door-shut",
+       .kind = BannerKind::Remark,
+       .lines = {{"Una pesada puerta de acero solido, esta", "This heavy steel door is tightly closed, It "},
+                 {"cerrada firmemente y no tiene cerrojo", "seems like there is no way to open it from here"}},
+       .size = 19,
+       .holdMs = 4500,
+       .guard = Guard::Band});
   Sound sideDoor = s.sound("Audio/puerta.wav");
   Sound steelOpening = s.sound("Audio/pmetal.wav");
   Sound steps = s.sound("Audio/pasos.wav");
@@ -32,7 +31,11 @@ void E24HABITACIONES(Scene& s) {
 
   constexpr Box kSteelDoor{12, 24, 92, 215};
   if (game::flag("paabierta")) {
-    s.door({.name = "steel-door", .area = kSteelDoor, .sound = steelOpening, .closes = steelClosed, .fadeMs = 800,
+    s.door({.name = "steel-door",
+            .area = kSteelDoor,
+            .sound = steelOpening,
+            .closes = steelClosed,
+            .fadeMs = 800,
             .target = "E31ESTUDIO"});
   } else {
     // The knock on every touch; the remark only while it is down.
@@ -41,9 +44,15 @@ void E24HABITACIONES(Scene& s) {
       steelShut.show();
     });
   }
-  s.door({.name = "left-door", .area = {240, 78, 52, 138}, .sound = sideDoor, .opens = leftOpen,
+  s.door({.name = "left-door",
+          .area = {240, 78, 52, 138},
+          .sound = sideDoor,
+          .opens = leftOpen,
           .target = "E26HABITACIONI"});
-  s.door({.name = "right-door", .area = {313, 79, 49, 153}, .sound = sideDoor, .opens = rightOpen,
+  s.door({.name = "right-door",
+          .area = {313, 79, 49, 153},
+          .sound = sideDoor,
+          .opens = rightOpen,
           .target = "E25HABITACIOND"});
   s.exit("stairs-up", {123, 0, 109, 256}, "E30AZOTEA", {.sound = steps});
   s.exit("right-edge", {383, 0, 99, 263}, "E28HABITACIONP", {.transition = Transition::SlideFromRight});

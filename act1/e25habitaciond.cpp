@@ -10,20 +10,22 @@ using namespace patterns;
 
 void E25HABITACIOND(Scene& s) {
   s.background();
-  auto* wardrobeOpen =
-      s.picture("open-wardrobe", "Graficos/e25armario.png", {336.5, 0, 130, 321}, shownWhen("armarioa", Look::Hidden));
-  auto* book = s.picture("blue-book", "Graficos/e25libroa.png", {428, 108.5, 37, 63}, shownWhen("armarioa", Look::Hidden));
-  Banner& locked = s.banner({.name = "wardrobe-locked",
-                             .kind = BannerKind::Remark,
-                             .lines = {{"Este armario esta cerrado con llave...", "This wardrobe is locked ... There's"},
-                                       {"hay algo pintado en la puerta", "something painted on the door"}},
-                             .holdMs = 4000,
-                             .guard = Guard::Band});
-  Banner& found = s.banner({.name = "blue-book-found",
-                            .lines = {{"Encontre un libro azul estaba dentro del armario",
-                                       "There's an old blue book inside this closet"},
-                                      {"\"Saturno\" se lee en su portada", "\"Saturn\" can be read on its cover"}},
-                            .holdMs = 4500});
+  auto* wardrobeOpen = s.picture("open-wardrobe", "Graficos/e25armario.png", {336.5, 0, 130, 321},
+                                 shownWhen("armarioa", Look::Hidden));
+  auto* book = s.picture("blue-book", "Graficos/e25libroa.png", {428, 108.5, 37, 63},
+                         shownWhen("armarioa", Look::Hidden));
+  Banner& locked = s.banner(
+      {.name = "wardrobe-locked",
+       .kind = BannerKind::Remark,
+       .lines = {{"Este armario esta cerrado con llave...", "This wardrobe is locked ... There's"},
+                 {"hay algo pintado en la puerta", "something painted on the door"}},
+       .holdMs = 4000,
+       .guard = Guard::Band});
+  Banner& found = s.banner(
+      {.name = "blue-book-found",
+       .lines = {{"Encontre un libro azul estaba dentro del armario", "There's an old blue book inside this closet"},
+                 {"\"Saturno\" se lee en su portada", "\"Saturn\" can be read on its cover"}},
+       .holdMs = 4500});
   found.clears(locked);
   Sound opening = s.sound("Audio/closet.wav");
   Sound lockedSound = s.sound("Audio/ccerrada.wav");

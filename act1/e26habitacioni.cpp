@@ -9,14 +9,14 @@ using namespace patterns;
 
 void E26HABITACIONI(Scene& s) {
   s.background();
-  Banner& bed = s.banner({.name = "bed",
-                          .lines = {{"No parece haber nada relevante en esta cama",
-                                     "There seems to be nothing relevant about this bed"}},
-                          .size = 18,
-                          .holdMs = 4500,
-                          .fadeOutMs = 1500,
-                          .guard = Guard::Band,
-                          .bandAlpha = 0.6});
+  Banner& bed = s.banner(
+      {.name = "bed",
+       .lines = {{"No parece haber nada relevante en esta cama", "There seems to be nothing relevant about this bed"}},
+       .size = 18,
+       .holdMs = 4500,
+       .fadeOutMs = 1500,
+       .guard = Guard::Band,
+       .bandAlpha = 0.6});
   s.hotspot("bed", {116, 118, 153, 129}, [&bed] { bed.show(); });
   s.exit("wall-photo", {116, 17, 108, 73}, "E27PORRISTAS");
   s.exit("mechanism", {269, 136, 66, 60}, "E26PUZZLE");

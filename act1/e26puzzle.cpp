@@ -20,12 +20,13 @@ void E26PUZZLE(Scene& s) {
   auto* inner = s.picture("inner-disc", "Graficos/e26p1.png", {188, 99.5, 121, 121});
   auto* ring = s.picture("middle-ring", "Graficos/e26p2.png", {153.5, 65, 190, 189});
   s.picture("outer-ring", "Graficos/e26p3.png", {126, 37, 245, 246});
-  Banner& locked = s.banner({.name = "mechanism",
-                             .kind = BannerKind::Remark,
-                             .lines = {{"Que raro mecanismo, quedo fijo en una posicion", "What a strange wood mechanism..."},
-                                       {"me pregunto que significaran estas flechas", "I wonder what this marks mean"}},
-                             .holdMs = 5500,
-                             .guard = Guard::Band});
+  Banner& locked = s.banner(
+      {.name = "mechanism",
+       .kind = BannerKind::Remark,
+       .lines = {{"Que raro mecanismo, quedo fijo en una posicion", "What a strange wood mechanism..."},
+                 {"me pregunto que significaran estas flechas", "I wonder what this marks mean"}},
+       .holdMs = 5500,
+       .guard = Guard::Band});
   CluePhoto& photo = s.cluePhoto("pista2b");
   Sound tick = s.sound("Audio/tile.wav");
 

@@ -10,9 +10,10 @@ using namespace patterns;
 void E29BANO(Scene& s) {
   s.background();  // "E29BANO.jpg", without the usual "BG"
   auto* bulb = s.picture("bulb", "Graficos/e29bombillo.png", {346, 156.5, 44, 30});
-  Banner& found = s.banner({.name = "bulb-found",
-                            .lines = {{"Este bombillo de reemplazo podria ser util", "This replacement bulb could be useful"}},
-                            .holdMs = 3000});
+  Banner& found = s.banner(
+      {.name = "bulb-found",
+       .lines = {{"Este bombillo de reemplazo podria ser util", "This replacement bulb could be useful"}},
+       .holdMs = 3000});
   s.pickUp({.item = "bombillo", .taken = "bombillot", .picture = bulb, .banner = &found});
   s.backArrow("E28HABITACIONP");
 }

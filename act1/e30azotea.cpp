@@ -18,24 +18,34 @@ void E30AZOTEA(Scene& s) {
   s.background();
   std::array<eng::Image*, pj::kFrames> frames{};
   for (int i = 0; i < pj::kFrames; ++i)
-    frames[i] = s.picture("frame-" + std::to_string(i + 1), pj::framePicture(i), {156.5, 4, 181, 182}, Look::Transparent);
-  auto* openDoor = s.picture("open-door", "Graficos/e30pabierta.png", {17.5, 100.5, 51, 82}, shownWhen("pcuartoa", Look::Hidden));
+    frames[i] = s.picture("frame-" + std::to_string(i + 1), pj::framePicture(i), {156.5, 4, 181, 182},
+                          Look::Transparent);
+  auto* openDoor = s.picture("open-door", "Graficos/e30pabierta.png", {17.5, 100.5, 51, 82},
+                             shownWhen("pcuartoa", Look::Hidden));
   s.picture("projector", "Graficos/e30proyector.png", {320, 69, 156, 251});
-  auto* bulb = s.picture("fitted-bulb", "Graficos/e30bombillo.png", {339.5, 158.5, 30, 28}, shownWhen("bombillocolocado"));
+  auto* bulb = s.picture("fitted-bulb", "Graficos/e30bombillo.png", {339.5, 158.5, 30, 28},
+                         shownWhen("bombillocolocado"));
   auto* bulbHint = s.picture("bulb-hint", "Graficos/e30tbombillo.png", {334.5, 153, 37, 36});
   auto* film = s.picture("fitted-film", "Graficos/e30film.png", {410, 81.5, 58, 95}, shownWhen("filmcolocado"));
   auto* filmHint = s.picture("film-hint", "Graficos/e30tfilm.png", {405, 76, 68, 94});
 
   auto remark = [&s](const char* name, std::vector<BannerLine> lines, double hold, double delay) -> Banner& {
-    return s.banner({.name = name, .kind = BannerKind::Remark, .lines = std::move(lines), .holdMs = hold,
-                     .guard = Guard::Band, .delayMs = delay});
+    return s.banner({.name = name,
+                     .kind = BannerKind::Remark,
+                     .lines = std::move(lines),
+                     .holdMs = hold,
+                     .guard = Guard::Band,
+                     .delayMs = delay});
   };
   Banner& nothing = remark("nothing-fitted",
                            {{"Este viejo proyector parece funcionar pero", "This old projector seems to be working"},
                             {"le falta un bombillo y no tiene ningun film", "but it needs a new bulb and has no film"}},
                            6000, 300);
-  Banner& noFilm = remark("film-missing", {{"Aun le falta un film para funcionar", "It still needs a film to work"}}, 3000, 300);
-  Banner& noBulb = remark("bulb-missing", {{"Aun le falta un bombillo para funcionar", "It still needs a new bulb to work"}}, 3000, 300);
+  Banner& noFilm = remark("film-missing", {{"Aun le falta un film para funcionar", "It still needs a film to work"}},
+                          3000, 300);
+  Banner& noBulb = remark("bulb-missing",
+                          {{"Aun le falta un bombillo para funcionar", "It still needs a new bulb to work"}}, 3000,
+                          300);
   Banner& locked = remark("door-locked",
                           {{"Esta puerta esta cerrada , parece que", "This door is locked, and it seems that it"},
                            {"solo puede abrirse desde el otro lado", "can only be opened from the other side"}},

@@ -22,22 +22,21 @@ void E31ESTUDIO(Scene& s) {
   bool ladderDown = game::flag("escaleraa");
   auto* ladder = s.picture("ladder", "Graficos/e31escalera.png", {383, kLadderUpY, 97, 209});
   s.picture("lever", "Graficos/e31palanca.png", {284.5, 14.5, 28, 45}, shownWhen("escaleraa", Look::Hidden));
-  Banner& firstVisit = s.banner({.name = "first-visit",
-                                 .lines = {{"Este debe ser el estudio del Sr. Strange...",
-                                            "This should be Mr. strange private study..."},
-                                           {"hay pilas de libros viejos por todos lados",
-                                            "there are piles of old books everywhere"}},
-                                 .size = 19,
-                                 .holdMs = 4000,
-                                 .guard = Guard::Band});
-  Banner& books = s.banner({.name = "bookshelf",
-                            .lines = {{"Fisica Cuantica, Filosofia, Quimica...",
-                                       "Physics, Quantum Physics, Philosophy, Chemistry..."},
-                                      {"Hay libros sobre una infinidad de temas similares",
-                                       "There are books on an infinity of similar subjects"}},
-                            .size = 18,
-                            .holdMs = 4000,
-                            .guard = Guard::Band});
+  Banner& firstVisit = s.banner(
+      {.name = "first-visit",
+       .lines = {{"Este debe ser el estudio del Sr. Strange...", "This should be Mr. strange private study..."},
+                 {"hay pilas de libros viejos por todos lados", "there are piles of old books everywhere"}},
+       .size = 19,
+       .holdMs = 4000,
+       .guard = Guard::Band});
+  Banner& books = s.banner(
+      {.name = "bookshelf",
+       .lines = {{"Fisica Cuantica, Filosofia, Quimica...", "Physics, Quantum Physics, Philosophy, Chemistry..."},
+                 {"Hay libros sobre una infinidad de temas similares",
+                  "There are books on an infinity of similar subjects"}},
+       .size = 18,
+       .holdMs = 4000,
+       .guard = Guard::Band});
   books.clears(firstVisit);
   Sound ladderComing = s.sound("Audio/escalera.wav");
   Sound rungs = s.sound("Audio/spasosm.wav");

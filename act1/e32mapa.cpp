@@ -19,11 +19,12 @@ void E32MAPA(Scene& s) {
                            shownWhen("mresuelto", Look::Hidden));
   auto* left = s.picture("left-panel", "Graficos/e32pizquierda.png", {204, 92, 51, 154}, hiddenWhen("mresuelto"));
   auto* right = s.picture("right-panel", "Graficos/e32pderecha.png", {256, 91, 53, 155}, hiddenWhen("mresuelto"));
-  Banner& leverFound = s.banner({.name = "lever",
-                                 .lines = {{"Hay una palanca oculta detras del mapa", "There is a lever hidden behind the map"},
-                                           {"me pregunto que pasara si la muevo?", "I wonder what will happen if I move it?"}},
-                                 .holdMs = 4500,
-                                 .fadeOutMs = 1500});
+  Banner& leverFound = s.banner(
+      {.name = "lever",
+       .lines = {{"Hay una palanca oculta detras del mapa", "There is a lever hidden behind the map"},
+                 {"me pregunto que pasara si la muevo?", "I wonder what will happen if I move it?"}},
+       .holdMs = 4500,
+       .fadeOutMs = 1500});
   Sound wrong = s.sound("Audio/wrong.wav");
   Sound tick = s.sound("Audio/tile.wav");
   Sound pull = s.sound("Audio/palanca.wav");

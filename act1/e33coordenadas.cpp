@@ -36,7 +36,10 @@ void E33COORDENADAS(Scene& s) {
            .item = "lupa",
            .done = "lupausada",
            .sound = lensDown,
-           .effect = [lens, &photo] { Scene::tween(lens, {.alpha = 1}, {.time = 500, .onComplete = [&photo] { photo.take(); }}); },
+           .effect =
+               [lens, &photo] {
+                 Scene::tween(lens, {.alpha = 1}, {.time = 500, .onComplete = [&photo] { photo.take(); }});
+               },
            .refusal = &unreadable});
   }
   s.backArrow("E31ESTUDIO", {.tray = Tray::AsItWas});

@@ -12,8 +12,10 @@ using namespace patterns;
 void E34CUARTOS(Scene& s) {
   s.background();
   auto* film = s.picture("film", "Graficos/e34film.png", {260.5, 198.5, 96, 39});
-  auto* openDoor = s.picture("open-door", "Graficos/e34pabierta.png", {319, 0, 106, 200}, shownWhen("pcuartoa", Look::Hidden));
-  auto* smallMap = s.picture("small-map", "Graficos/e34mapa.png", {230.5, 22, 58, 69}, shownWhen("dabierto", Look::Hidden));
+  auto* openDoor = s.picture("open-door", "Graficos/e34pabierta.png", {319, 0, 106, 200},
+                             shownWhen("pcuartoa", Look::Hidden));
+  auto* smallMap = s.picture("small-map", "Graficos/e34mapa.png", {230.5, 22, 58, 69},
+                             shownWhen("dabierto", Look::Hidden));
   Scene::switchOff(smallMap);  // a touch there reaches the painting beneath
   Sound doorOpening = s.sound("Audio/spuerta.wav");
   Sound locked = s.sound("Audio/cerrada.wav");
@@ -26,12 +28,12 @@ void E34CUARTOS(Scene& s) {
                                 .size = 18,
                                 .holdMs = 4500,
                                 .guard = Guard::Band});
-  Banner& railRemoved = s.banner({.name = "handrail-removed",
-                                  .lines = {{"He quitado el pasamanos que bloqueaba la puerta",
-                                             "I removed the handrail blocking the door"}},
-                                  .size = 19,
-                                  .holdMs = 3000,
-                                  .guard = Guard::Band});
+  Banner& railRemoved = s.banner(
+      {.name = "handrail-removed",
+       .lines = {{"He quitado el pasamanos que bloqueaba la puerta", "I removed the handrail blocking the door"}},
+       .size = 19,
+       .holdMs = 3000,
+       .guard = Guard::Band});
   filmFound.clears(railRemoved);
   railRemoved.clears(filmFound);
   s.pickUp({.item = "film", .taken = "filmtomado", .picture = film, .banner = &filmFound, .fadeMs = 200});

@@ -32,10 +32,22 @@ struct LimbPictures {
 
 // In drawing order: the legs, then the arms over them.
 const std::array<LimbPictures, 4> kLimbs{{
-    {Limb::LeftLeg, "left-leg", {"Graficos/e35piambas.png", "Graficos/e35piarriba.png", "Graficos/e35piabajo.png"}, {70, 164.5, 124, 156}},
-    {Limb::RightLeg, "right-leg", {"Graficos/e35pdambas.png", "Graficos/e35pdarriba.png", "Graficos/e35pdabajo.png"}, {125.5, 138.5, 146, 182}},
-    {Limb::LeftArm, "left-arm", {"Graficos/e35biambos.png", "Graficos/e35biarriba.png", "Graficos/e35biabajo.png"}, {31.5, 36, 137, 102}},
-    {Limb::RightArm, "right-arm", {"Graficos/e35bdambos.png", "Graficos/e35bdarriba.png", "Graficos/e35bdabajo.png"}, {194, 36.5, 135, 102}},
+    {Limb::LeftLeg,
+     "left-leg",
+     {"Graficos/e35piambas.png", "Graficos/e35piarriba.png", "Graficos/e35piabajo.png"},
+     {70, 164.5, 124, 156}},
+    {Limb::RightLeg,
+     "right-leg",
+     {"Graficos/e35pdambas.png", "Graficos/e35pdarriba.png", "Graficos/e35pdabajo.png"},
+     {125.5, 138.5, 146, 182}},
+    {Limb::LeftArm,
+     "left-arm",
+     {"Graficos/e35biambos.png", "Graficos/e35biarriba.png", "Graficos/e35biabajo.png"},
+     {31.5, 36, 137, 102}},
+    {Limb::RightArm,
+     "right-arm",
+     {"Graficos/e35bdambos.png", "Graficos/e35bdarriba.png", "Graficos/e35bdabajo.png"},
+     {194, 36.5, 135, 102}},
 }};
 constexpr std::array<const char*, 3> kWayNames{"both", "up", "down"};
 
@@ -59,8 +71,8 @@ void E35OSPREL(Scene& s) {
   auto& pictures = s.keep(std::array<std::array<eng::Image*, 3>, 4>{});
   for (const LimbPictures& l : kLimbs)
     for (int way = 0; way < 3; ++way)
-      pictures[static_cast<int>(l.limb)][way] = s.picture(std::string(l.name) + "-" + kWayNames[way], l.files[way], l.box,
-                                                          way == 0 ? Look::Shown : Look::Transparent);
+      pictures[static_cast<int>(l.limb)][way] = s.picture(std::string(l.name) + "-" + kWayNames[way], l.files[way],
+                                                          l.box, way == 0 ? Look::Shown : Look::Transparent);
 
   auto* mapFrame = s.picture("map-frame", "Graficos/e35fmapa.png", {52.5, 52, 254, 250}, shownWhen("dabierto"));
   auto* mapPiece = s.picture("map-piece", "Graficos/e35mapap.png", {101, 117, 167, 112}, shownWhen("dabierto"));
@@ -73,13 +85,13 @@ void E35OSPREL(Scene& s) {
     game::set(kBoltFields[n - 1], 1);
     s.play(boltSound);
     Scene::tween(bolts[n - 1], {.x = kBoltOpenX}, {.time = 300, .onComplete = [&s, mapFrame, mapPiece] {
-                   for (Field f : kBoltFields)
-                     if (!game::flag(f)) return;
-                   s.play(game::sitem);
-                   game::set("dabierto", 1);
-                   Scene::tween(mapFrame, {.alpha = 1}, {.time = 200});
-                   Scene::tween(mapPiece, {.alpha = 1}, {.time = 200});
-                 }});
+                                                     for (Field f : kBoltFields)
+                                                       if (!game::flag(f)) return;
+                                                     s.play(game::sitem);
+                                                     game::set("dabierto", 1);
+                                                     Scene::tween(mapFrame, {.alpha = 1}, {.time = 200});
+                                                     Scene::tween(mapPiece, {.alpha = 1}, {.time = 200});
+                                                   }});
   };
   auto boltCheck = [&figure, &selector, openBolt] {
     std::array<bool, 3> open{};
@@ -93,10 +105,11 @@ void E35OSPREL(Scene& s) {
     Way old = figure[limb];
     figure[limb] = pose::next(old);
     Scene::tween(limbPictures[static_cast<int>(old)], {.alpha = 0}, {.time = 100});
-    Scene::tween(limbPictures[static_cast<int>(figure[limb])], {.alpha = 1}, {.time = 100, .onComplete = [&s, step, boltCheck] {
-                   s.play(step);
-                   boltCheck();
-                 }});
+    Scene::tween(limbPictures[static_cast<int>(figure[limb])], {.alpha = 1},
+                 {.time = 100, .onComplete = [&s, step, boltCheck] {
+                    s.play(step);
+                    boltCheck();
+                  }});
   };
 
   if (!solved) {

@@ -32,8 +32,8 @@ eng::ParticleType fogType() {
 
 namespace {
 
-constexpr double kDirection = 90;      // toward the right
-constexpr double kEmittingMs = 1000;   // a handful of wisps, then none
+constexpr double kDirection = 90;     // toward the right
+constexpr double kEmittingMs = 1000;  // a handful of wisps, then none
 
 }  // namespace
 

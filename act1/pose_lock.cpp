@@ -4,27 +4,36 @@ namespace act1::pose {
 
 Way next(Way way) {
   switch (way) {
-    case Way::Both: return Way::Up;
-    case Way::Up: return Way::Down;
-    case Way::Down: return Way::Both;
+    case Way::Both:
+      return Way::Up;
+    case Way::Up:
+      return Way::Down;
+    case Way::Down:
+      return Way::Both;
   }
   return Way::Both;
 }
 
 Selector next(Selector selector) {
   switch (selector) {
-    case Selector::Top: return Selector::Middle;
-    case Selector::Middle: return Selector::Bottom;
-    case Selector::Bottom: return Selector::Top;
+    case Selector::Top:
+      return Selector::Middle;
+    case Selector::Middle:
+      return Selector::Bottom;
+    case Selector::Bottom:
+      return Selector::Top;
   }
   return Selector::Top;
 }
 
 double selectorCentreY(Selector selector) {
   switch (selector) {
-    case Selector::Top: return 75;
-    case Selector::Middle: return 145;
-    case Selector::Bottom: return 213;
+    case Selector::Top:
+      return 75;
+    case Selector::Middle:
+      return 145;
+    case Selector::Bottom:
+      return 213;
   }
   return 75;
 }

@@ -13,9 +13,9 @@
 
 namespace act1::projector {
 
-inline constexpr double kStartDelayMs = 2000;   // from the touch to the projection's start
-inline constexpr int kSoundChannel = 15;        // the running sound
-inline constexpr int kSoundRepeats = 20;        // played once, then repeated 20 more times
+inline constexpr double kStartDelayMs = 2000;  // from the touch to the projection's start
+inline constexpr int kSoundChannel = 15;       // the running sound
+inline constexpr int kSoundRepeats = 20;       // played once, then repeated 20 more times
 inline constexpr int kBipChannel = 5;
 
 // The six frames in drawing order: the four digits of the code, then A and B.
@@ -30,12 +30,12 @@ enum class Bip { None, AnyChannel, OwnChannel };
 enum class Then { Nothing, CluePhoto, ClearAllFrames };
 
 struct Cue {
-  double atMs;      // from the projection's start
+  double atMs;  // from the projection's start
   int frame;
-  double alpha;     // where the frame goes
-  double fadeMs;    // 0: at once
+  double alpha;   // where the frame goes
+  double fadeMs;  // 0: at once
   Bip bip;
-  Then whenDone;    // when the frame's change has ended
+  Then whenDone;  // when the frame's change has ended
 };
 
 inline constexpr std::array<Cue, 7> kCues{{

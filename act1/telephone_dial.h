@@ -26,8 +26,8 @@ enum class DialVerdict {
 inline constexpr int kAnyChannel = -1;
 
 struct DialStep {
-  bool turns = false;          // the dial turns and whirrs
-  int channel = kAnyChannel;   // where the whirr plays
+  bool turns = false;         // the dial turns and whirrs
+  int channel = kAnyChannel;  // where the whirr plays
   DialVerdict verdict = DialVerdict::None;
 };
 

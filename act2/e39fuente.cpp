@@ -32,8 +32,8 @@ void E39FUENTE(Scene& s) {
   s.picture("mark-right", "Graficos/e39leon3.png", {299, 79, 26, 65}, shownWhen("l3colocado", Look::Hidden));
   s.picture("mark-middle", "Graficos/e39leon2.png", {253, 79, 26, 66}, shownWhen("l2colocado", Look::Hidden));
   s.picture("mark-left", "Graficos/e39leon1.png", {206, 79, 27, 65}, shownWhen("l1colocado", Look::Hidden));
-  Banner& found = s.banner({.name = "gold-found",
-                            .lines = {{"He encontrado una bolsa con oro!", "I have found a bag with gold!"}}});
+  Banner& found = s.banner(
+      {.name = "gold-found", .lines = {{"He encontrado una bolsa con oro!", "I have found a bag with gold!"}}});
   // The bag is hidden at once when taken; after a dig it can be taken as
   // soon as it starts to fade in.
   s.pickUp({.item = "oro", .taken = "orotomado", .picture = gold, .banner = &found, .fadeMs = 0});

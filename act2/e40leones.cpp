@@ -25,12 +25,33 @@ struct Lion {
 
 // Left, middle, right.
 const Lion kLions[] = {
-    {"l1colocado", "medallonc", {"medallonv", "medallong"}, "Graficos/e40leon1.png", {79.5, 72, 69, 173}, "ECASCADAA", 110,
-     {75, 66, 77, 77}, "lion-left"},
-    {"l2colocado", "medallonv", {"medallonc", "medallong"}, "Graficos/e40leon2.png", {204, 70, 68, 175}, "ECASCADAB", 235,
-     {200, 65, 77, 77}, "lion-middle"},
-    {"l3colocado", "medallong", {"medallonc", "medallonv"}, "Graficos/e40leon3.png", {326.5, 72, 68, 171}, "ECASCADAC", 360,
-     {323, 66, 77, 77}, "lion-right"},
+    {"l1colocado",
+     "medallonc",
+     {"medallonv", "medallong"},
+     "Graficos/e40leon1.png",
+     {79.5, 72, 69, 173},
+     "ECASCADAA",
+     110,
+     {75, 66, 77, 77},
+     "lion-left"},
+    {"l2colocado",
+     "medallonv",
+     {"medallonc", "medallong"},
+     "Graficos/e40leon2.png",
+     {204, 70, 68, 175},
+     "ECASCADAB",
+     235,
+     {200, 65, 77, 77},
+     "lion-middle"},
+    {"l3colocado",
+     "medallong",
+     {"medallonc", "medallonv"},
+     "Graficos/e40leon3.png",
+     {326.5, 72, 68, 171},
+     "ECASCADAC",
+     360,
+     {323, 66, 77, 77},
+     "lion-right"},
 };
 constexpr double kJetY = 240;
 
@@ -63,14 +84,15 @@ void E40LEONES(Scene& s) {
   BannerBand& placedBand = s.band("placed-band");
   BannerBand& misfitBand = s.band("misfit-band");
   BannerBand& hintBand = s.band("hint-band");
-  Banner& opened = s.banner({.name = "final",
-                             .lines = {{"Al colocar los medallones, los arbustos bajo la", "By placing the medallions, the bushes under"},
-                                       {"fuente se mueven revelando una caja fuerte", "the fountain move revealing a hidden safe"}},
-                             .size = 18,
-                             .holdMs = 4000,
-                             .guard = Guard::None,
-                             .clearsOthers = false,
-                             .band = &finalBand});
+  Banner& opened = s.banner(
+      {.name = "final",
+       .lines = {{"Al colocar los medallones, los arbustos bajo la", "By placing the medallions, the bushes under"},
+                 {"fuente se mueven revelando una caja fuerte", "the fountain move revealing a hidden safe"}},
+       .size = 18,
+       .holdMs = 4000,
+       .guard = Guard::None,
+       .clearsOthers = false,
+       .band = &finalBand});
   Banner& placed = s.banner({.name = "placed",
                              .lines = {{"Al colocar el medallon se activo una de las fuentes",
                                         "By placing the medallion, water starts running from the lion below"}},
@@ -80,23 +102,24 @@ void E40LEONES(Scene& s) {
                              .clearsOthers = false,
                              .form = BannerForm::Wrapped,
                              .band = &placedBand});
-  Banner& misfit = s.banner({.name = "does-not-fit",
-                             .lines = {{"Parece que este medallon no encaja aqui", "It seems that this medallion does not fit here"}},
-                             .size = 18,
-                             .guard = Guard::Band,
-                             .clearsOthers = false,
-                             .band = &misfitBand});
-  Banner& hint = s.banner({.name = "hint",
-                           .kind = BannerKind::Remark,
-                           .lines = {{"Hay algunos espacios vacios sobre estos leones", "There are some empty spaces above the lions. It"},
-                                     {"Parece que algo pudiera colocarse en ellos",
-                                      "seems as though something could be placed into them"}},
-                           .size = 17,
-                           .holdMs = 4500,
-                           .fadeOutMs = 1000,
-                           .guard = Guard::Band,
-                           .clearsOthers = false,
-                           .band = &hintBand});
+  Banner& misfit = s.banner(
+      {.name = "does-not-fit",
+       .lines = {{"Parece que este medallon no encaja aqui", "It seems that this medallion does not fit here"}},
+       .size = 18,
+       .guard = Guard::Band,
+       .clearsOthers = false,
+       .band = &misfitBand});
+  Banner& hint = s.banner(
+      {.name = "hint",
+       .kind = BannerKind::Remark,
+       .lines = {{"Hay algunos espacios vacios sobre estos leones", "There are some empty spaces above the lions. It"},
+                 {"Parece que algo pudiera colocarse en ellos", "seems as though something could be placed into them"}},
+       .size = 17,
+       .holdMs = 4500,
+       .fadeOutMs = 1000,
+       .guard = Guard::Band,
+       .clearsOthers = false,
+       .band = &hintBand});
 
   for (int i = 0; i < 3; ++i) {
     const Lion& lion = kLions[i];

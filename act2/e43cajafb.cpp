@@ -29,12 +29,14 @@ void E43CAJAFB(Scene& s) {
                            open && !game::flag("emb2tomado") ? Look::Shown : Look::Hidden);
   auto* bottle = s.picture("bottle", "Graficos/e43botella.png", {103, 19, 254, 74},
                            open && !game::flag("botellatomada") ? Look::Shown : Look::Hidden);
-  Banner& emblemFound = s.banner({.name = "emblem-found",
-                                  .lines = {{"He encontrado otro emblema de piedra", "I have found another stone emblem"}},
-                                  .holdMs = 3000});
-  Banner& bottleFound = s.banner({.name = "bottle-found",
-                                  .lines = {{"Una botella de vino \"Le Grand Ratone\"", "A bottle of wine \"Le Grand Mouse\""}},
-                                  .holdMs = 3000});
+  Banner& emblemFound = s.banner(
+      {.name = "emblem-found",
+       .lines = {{"He encontrado otro emblema de piedra", "I have found another stone emblem"}},
+       .holdMs = 3000});
+  Banner& bottleFound = s.banner(
+      {.name = "bottle-found",
+       .lines = {{"Una botella de vino \"Le Grand Ratone\"", "A bottle of wine \"Le Grand Mouse\""}},
+       .holdMs = 3000});
   s.pickUp({.item = "emb2", .taken = "emb2tomado", .picture = emblem, .banner = &emblemFound, .fadeMs = 200});
   s.pickUp({.item = "botella", .taken = "botellatomada", .picture = bottle, .banner = &bottleFound, .fadeMs = 200});
 

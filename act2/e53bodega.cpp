@@ -16,9 +16,9 @@ void E53BODEGA(Scene& s) {
   auto* open = s.picture("door-open", "Graficos/e53pabierta.png", {323, 48.5, 102, 230},
                          unlocked ? Look::Shown : Look::Hidden);
   auto* battery = s.picture("battery", "Graficos/e53bateria.png", {80, 151, 43, 34}, hiddenWhen("bateriatomada"));
-  Banner& found = s.banner({.name = "battery-found",
-                            .lines = {{"Una bateria vieja estaba sobre la ventana",
-                                       "There is an old battery above the window"}}});
+  Banner& found = s.banner(
+      {.name = "battery-found",
+       .lines = {{"Una bateria vieja estaba sobre la ventana", "There is an old battery above the window"}}});
   s.pickUp({.item = "bateria", .taken = "bateriatomada", .picture = battery, .banner = &found});
   Sound doorSound = s.sound("Audio/spuerta.wav");
 

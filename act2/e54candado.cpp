@@ -37,11 +37,11 @@ void E54CANDADO(Scene& s) {
   for (int i = 0; i < 3; ++i) spots[i] = s.hotspot(kSpotNames[i], {118, 136 + 50.0 * i, 227, 50});
 
   eng::Image* back = s.backArrow("E53BODEGA", {.before = [&stops, &sliding] {
-    // Leaving during the slide that completes the combination: the door is
-    // unlocked all the same, and the arrow's own change is the only one.
-    std::array<double, 3> xs{stripX(stops[0]), stripX(stops[1]), stripX(stops[2])};
-    if (sliding && padlockOpens(xs, game::flag("babierta"))) game::set("puertaboda", 1);
-  }});
+                                   // Leaving during the slide that completes the combination: the door is
+                                   // unlocked all the same, and the arrow's own change is the only one.
+                                   std::array<double, 3> xs{stripX(stops[0]), stripX(stops[1]), stripX(stops[2])};
+                                   if (sliding && padlockOpens(xs, game::flag("babierta"))) game::set("puertaboda", 1);
+                                 }});
 
   // The solution test, at the end of every slide (and only then).
   auto test = [&s, strips, back] {
@@ -63,10 +63,10 @@ void E54CANDADO(Scene& s) {
       // One strip at a time: no strip takes a touch until this slide is over.
       for (eng::Rect* spot : spots) Scene::switchOff(spot);
       Scene::tween(strips[i], {.x = stripX(*next)}, {.time = kSlideMs, .onComplete = [spots, &sliding, test] {
-                     sliding = false;
-                     test();
-                     for (eng::Rect* spot : spots) Scene::switchOn(spot);
-                   }});
+                                                       sliding = false;
+                                                       test();
+                                                       for (eng::Rect* spot : spots) Scene::switchOn(spot);
+                                                     }});
       return false;
     });
   }

@@ -10,13 +10,15 @@ using namespace patterns;
 
 void E55INTBODEGA(Scene& s) {
   s.background();
-  auto* bulb = s.picture("purple-bulb", "Graficos/e55bombillo.png", {255.5, 170.5, 48, 38}, hiddenWhen("bombillotomado"));
+  auto* bulb = s.picture("purple-bulb", "Graficos/e55bombillo.png", {255.5, 170.5, 48, 38},
+                         hiddenWhen("bombillotomado"));
   auto* shovel = s.picture("shovel", "Graficos/e55pala.png", {123, 38, 79, 221}, hiddenWhen("palatomada"));
   // Each banner has its own band; in this act showing one clears the other at once.
-  Banner& shovelFound = s.banner({.name = "shovel-found",
-                                  .lines = {{"Esta pala podria resultar util", "This shovel could be useful"}}});
-  Banner& bulbFound = s.banner({.name = "bulb-found",
-                                .lines = {{"Un bombillo violeta, puede que me sirva", "A purple light bulb, I could use it"}}});
+  Banner& shovelFound = s.banner(
+      {.name = "shovel-found", .lines = {{"Esta pala podria resultar util", "This shovel could be useful"}}});
+  Banner& bulbFound = s.banner(
+      {.name = "bulb-found",
+       .lines = {{"Un bombillo violeta, puede que me sirva", "A purple light bulb, I could use it"}}});
   s.pickUp({.item = "bombillom", .taken = "bombillotomado", .picture = bulb, .banner = &bulbFound});
   s.pickUp({.item = "pala", .taken = "palatomada", .picture = shovel, .banner = &shovelFound});
   s.exit("diary", {290, 203, 111, 48}, "E55DIARIOB");

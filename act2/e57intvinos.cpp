@@ -13,12 +13,13 @@ void E57INTVINOS(Scene& s) {
   const bool lit = game::flag("lencendida");
   auto* litCellar = s.picture("lit-cellar", "Graficos/e57encendido.jpg", {0, 0, 480, 320},
                               lit ? Look::Shown : Look::Transparent);
-  Banner& noBulb = s.banner({.name = "no-bulb",
-                             .kind = BannerKind::Remark,
-                             .lines = {{"Que lugar tan raro para colocar una lampara", "What a weird place to put a lamp, besides"},
-                                       {"ademas no funciona, le falta un bombillo", "it does not work, it has no bulb"}},
-                             .holdMs = 5000,
-                             .guard = Guard::Band});
+  Banner& noBulb = s.banner(
+      {.name = "no-bulb",
+       .kind = BannerKind::Remark,
+       .lines = {{"Que lugar tan raro para colocar una lampara", "What a weird place to put a lamp, besides"},
+                 {"ademas no funciona, le falta un bombillo", "it does not work, it has no bulb"}},
+       .holdMs = 5000,
+       .guard = Guard::Band});
   Sound switchOn = s.sound("Audio/luz.wav");
   if (!lit) {
     auto* lamp = s.hotspot("lamp", {30, 43, 127, 150});
@@ -26,16 +27,15 @@ void E57INTVINOS(Scene& s) {
            .item = "bombillom",
            .done = "lencendida",
            .sound = switchOn,
-           .effect = [&s, litCellar] {
-             Scene::tween(litCellar, {.alpha = 1}, {.time = 2000, .onComplete = [&s] { s.play(game::sitem); }});
-           },
+           .effect =
+               [&s, litCellar] {
+                 Scene::tween(litCellar, {.alpha = 1}, {.time = 2000, .onComplete = [&s] { s.play(game::sitem); }});
+               },
            .refusal = &noBulb});
   }
   // Where the barrels lead is read at the touch: right after the lamp is
   // lit they already show under the purple light.
-  s.hotspot("barrels", {270, 89, 109, 160}, [&s] {
-    s.leave(game::flag("lencendida") ? "E58PVINOSB" : "E58PVINOSA");
-  });
+  s.hotspot("barrels", {270, 89, 109, 160}, [&s] { s.leave(game::flag("lencendida") ? "E58PVINOSB" : "E58PVINOSA"); });
   s.exit("back-of-cellar", {173, 74, 63, 98}, "E59FVINOS");
   s.backArrow("E56EVINOS");
 }

@@ -61,14 +61,14 @@ void E58PVINOSA(Scene& s) {
   s.background();
   auto& angles = s.keep(std::array<double, kLids>{});
   auto pictures = lids(s, "", angles);
-  Banner& engraving = s.banner({.name = "engraving",
-                                .kind = BannerKind::Remark,
-                                .lines = {{"El barril del centro tiene una leyenda que dice:",
-                                           "The central barrel has an engraving that reads:"},
-                                          {"\"Si puedes verlo, solo observa cuidadosamente\"",
-                                           "\"If you can see, just look carefully\""}},
-                                .size = 19,
-                                .holdMs = 4000});
+  Banner& engraving = s.banner(
+      {.name = "engraving",
+       .kind = BannerKind::Remark,
+       .lines = {{"El barril del centro tiene una leyenda que dice:",
+                  "The central barrel has an engraving that reads:"},
+                 {"\"Si puedes verlo, solo observa cuidadosamente\"", "\"If you can see, just look carefully\""}},
+       .size = 19,
+       .holdMs = 4000});
   engraving.show();
   turnLids(s, pictures, angles, s.sound("Audio/rotarb.wav"));
   s.backArrow("E57INTVINOS", {.tray = Tray::AsItWas});

@@ -10,10 +10,12 @@ using namespace patterns;
 
 void E59FVINOS(Scene& s) {
   s.background();
-  auto* corkscrew = s.picture("corkscrew", "Graficos/e59scorchos.png", {301, 191.5, 61, 24}, hiddenWhen("scorchostomado"));
+  auto* corkscrew = s.picture("corkscrew", "Graficos/e59scorchos.png", {301, 191.5, 61, 24},
+                              hiddenWhen("scorchostomado"));
   s.picture("shelf-open", "Graficos/e59panel.png", {210.5, 147, 122, 115}, shownWhen("panelva", Look::Hidden));
-  Banner& found = s.banner({.name = "corkscrew-found",
-                            .lines = {{"Habia un sacacorchos sobre este barril", "You take a corkscrew from the barrel"}}});
+  Banner& found = s.banner(
+      {.name = "corkscrew-found",
+       .lines = {{"Habia un sacacorchos sobre este barril", "You take a corkscrew from the barrel"}}});
   s.pickUp({.item = "scorchos", .taken = "scorchostomado", .picture = corkscrew, .banner = &found});
   s.exit("shelf", {181, 64, 107, 213}, "E60BOTVINO");
   s.exit("shelf-top", {288, 64, 64, 114}, "E60BOTVINO");

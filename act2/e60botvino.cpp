@@ -22,12 +22,13 @@ void E60BOTVINO(Scene& s) {
   const bool open = game::flag("panelva");
   Sound stone = s.sound("Audio/cemb.wav");
   Sound steps = s.sound("Audio/spasosm.wav");
-  Banner& missing = s.banner({.name = "bottle-missing",
-                              .kind = BannerKind::Remark,
-                              .lines = {{"Falta una botella en este estante de vinos", "A bottle is missing from this wine shelf"}},
-                              .holdMs = 3000,
-                              .fadeOutMs = 1000,
-                              .guard = Guard::Band});
+  Banner& missing = s.banner(
+      {.name = "bottle-missing",
+       .kind = BannerKind::Remark,
+       .lines = {{"Falta una botella en este estante de vinos", "A bottle is missing from this wine shelf"}},
+       .holdMs = 3000,
+       .fadeOutMs = 1000,
+       .guard = Guard::Band});
   auto passage = [&s, steps] {
     if (!s.live()) return;
     if (firstShowing("tcmostrado")) {

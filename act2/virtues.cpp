@@ -32,8 +32,10 @@ const Virtue kBravery{
     .revealed = "m1revelado",
     .taken = "m1tomado",
     .medallionItem = "medallonv",
-    .medallionBanner = {{"Un medallon de oro estaba oculto en esta base", "There was a gold medallion hidden in this base"},
-                        {"Un simbolo puede leerse en el lugar que ocupaba", "An arrow mark can be seen on the empty slot"}},
+    .medallionBanner = {{"Un medallon de oro estaba oculto en esta base",
+                         "There was a gold medallion hidden in this base"},
+                        {"Un simbolo puede leerse en el lugar que ocupaba",
+                         "An arrow mark can be seen on the empty slot"}},
 };
 
 const Virtue kGreatness{
@@ -50,7 +52,8 @@ const Virtue kGreatness{
     .offered = "orocolocado",
     .offeringSound = "Audio/monedas.wav",
     .offeringDelayMs = 100,
-    .inscription = {{"las palabras \"Prueba tu grandeza\" pueden leerse", "The phrase \"Prove your greatness\" is written"},
+    .inscription = {{"las palabras \"Prueba tu grandeza\" pueden leerse",
+                     "The phrase \"Prove your greatness\" is written"},
                     {"escritas bajo esta expresiva estatua", "under this beautiful and expressive statue"}},
     .moveClosesTray = true,
     .closeUpArrowClosesTray = true,
@@ -64,7 +67,8 @@ const Virtue kGreatness{
     .revealed = "m2revelado",
     .taken = "m2tomado",
     .medallionItem = "medallong",
-    .medallionBanner = {{"Encontraste un medallon de oro oculto en esta base", "You take a gold medallion from behind the panel"},
+    .medallionBanner = {{"Encontraste un medallon de oro oculto en esta base",
+                         "You take a gold medallion from behind the panel"},
                         {"hay un simbolo grabado detras de donde estaba", "There's an arrow mark where it was placed"}},
 };
 
@@ -96,8 +100,10 @@ const Virtue kCourage{
     .revealed = "m3revelado",
     .taken = "m3tomado",
     .medallionItem = "medallonc",
-    .medallionBanner = {{"Un medallon de oro estaba oculto en esta base", "You take the gold medallion from the statue's base"},
-                        {"hay un simbolo grabado detras de donde estaba", "and notice an arrow mark on the empty slot"}},
+    .medallionBanner = {{"Un medallon de oro estaba oculto en esta base",
+                         "You take the gold medallion from the statue's base"},
+                        {"hay un simbolo grabado detras de donde estaba",
+                         "and notice an arrow mark on the empty slot"}},
 };
 
 void statueView(Scene& s, const Virtue& v) {
@@ -111,9 +117,9 @@ void offeringCloseUp(Scene& s, const Virtue& v) {
   s.background();
   const bool offered = game::flag(v.offered);
   const Tray moveTray = v.moveClosesTray ? Tray::Closes : Tray::AsItWas;
-  auto* offering = s.picture("offering", v.offeringInCloseUp, v.offeringInCloseUpBox, shownWhen(v.offered, Look::Hidden));
-  eng::Image* arrow =
-      s.backArrow(v.statueView, {.tray = v.closeUpArrowClosesTray ? Tray::Closes : Tray::AsItWas});
+  auto* offering = s.picture("offering", v.offeringInCloseUp, v.offeringInCloseUpBox,
+                             shownWhen(v.offered, Look::Hidden));
+  eng::Image* arrow = s.backArrow(v.statueView, {.tray = v.closeUpArrowClosesTray ? Tray::Closes : Tray::AsItWas});
   Banner& inscription = s.banner({.name = "inscription",
                                   .kind = BannerKind::Remark,
                                   .lines = {v.inscription[0], v.inscription[1]},

@@ -10,7 +10,7 @@
 namespace eng {
 class Emitter;
 struct ParticleType;
-}
+}  // namespace eng
 
 namespace patterns {
 class Scene;

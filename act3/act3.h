@@ -7,12 +7,12 @@
 #include "core/patterns/patterns.h"
 
 // E61PORTONC comes first: the act-3 card leads to it.
-#define ACT3_SCREENS(X)                                                                   \
-  X(E61PORTONC, Scene, "the complex's security door, two sliding steel leaves")          \
+#define ACT3_SCREENS(X) \
+  X(E61PORTONC, Scene, "the complex's security door, two sliding steel leaves") \
   X(E62PANELPC, Scene, "the security door's switch panel: four levers, two knobs, a big lever") \
   X(E63COMPLEJOS, Scene, "the complex's entrance hall: the janitor's door, the workshop, the steam corridor") \
   X(E64CTORNO, Scene, "the workshop: a crowbar, the engineer's note, machinery, the lathe beyond") \
-  X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall")                  \
+  X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall") \
   X(E66TUBERIAS, Scene, "the pipe corridor, blocked by a jet of steam from a broken valve") \
   X(E67CONSERJE, Scene, "the janitor's room: an orange key, the electrical room's door, a safe, a diary") \
   X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries")

@@ -26,13 +26,12 @@ void E61PORTONC(Scene& s) {
   auto* frame = s.picture("door-frame", "Graficos/e61cpuertas.png", {0, 0, 435, 263});
   Scene::switchOff(frame);
   s.picture("battery", "Graficos/e61bateria.png", {364.5, 142.5, 30, 24}, shownWhen("bateriac", Look::Hidden));
-  Banner& knockBanner = s.banner({.name = "closed-door",
-                                  .lines = {{"Una puerta de seguridad industrial cerrada",
-                                             "An industrial safety door , it's closed "},
-                                            {"debe de haber algun modo de poder abrirla",
-                                             "but there must be a way to open it"}},
-                                  .holdMs = 4500,
-                                  .guard = Guard::Band});
+  Banner& knockBanner = s.banner(
+      {.name = "closed-door",
+       .lines = {{"Una puerta de seguridad industrial cerrada", "An industrial safety door , it's closed "},
+                 {"debe de haber algun modo de poder abrirla", "but there must be a way to open it"}},
+       .holdMs = 4500,
+       .guard = Guard::Band});
 
   if (open) {
     // The leaves are drawn shut and slide apart under the frame by themselves;

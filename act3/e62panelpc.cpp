@@ -15,7 +15,7 @@ namespace {
 
 struct Control {
   const char* name;
-  const char* first;   // the picture of the first position, shown on entry
+  const char* first;  // the picture of the first position, shown on entry
   const char* second;
   Box box;
 };
@@ -59,17 +59,17 @@ void E62PANELPC(Scene& s) {
   auto* battery = s.picture("battery", "Graficos/e62bateria.png", {322.5, 229, 64, 47},
                             batteryIn ? Look::Shown : Look::Hidden);
 
-  Banner& batteryRemark = s.banner({.name = "battery-slot",
-                                    .kind = BannerKind::Remark,
-                                    .lines = {{"Una bateria de emergencia puede colocarse aqui",
-                                               "An emergency power source can be placed here"}},
-                                    .guard = Guard::None,
-                                    .clearsOthers = false});
-  Banner& refused = s.banner({.name = "refused-start",
-                              .lines = {{"No funciona, algo debe de estar mal",
-                                         "It does not work, something must be wrong"}},
-                              .guard = Guard::Band,
-                              .clearsOthers = false});
+  Banner& batteryRemark = s.banner(
+      {.name = "battery-slot",
+       .kind = BannerKind::Remark,
+       .lines = {{"Una bateria de emergencia puede colocarse aqui", "An emergency power source can be placed here"}},
+       .guard = Guard::None,
+       .clearsOthers = false});
+  Banner& refused = s.banner(
+      {.name = "refused-start",
+       .lines = {{"No funciona, algo debe de estar mal", "It does not work, something must be wrong"}},
+       .guard = Guard::Band,
+       .clearsOthers = false});
   batteryRemark.clears(refused);
   refused.clears(batteryRemark);
 

@@ -12,12 +12,11 @@ using namespace patterns;
 void E63COMPLEJOS(Scene& s) {
   s.background();
   auto* open = s.picture("janitor-door-open", "Graficos/e63puertaa.png", {84.5, 40.5, 146, 227}, Look::Transparent);
-  Banner& arrival = s.banner({.name = "arrival",
-                              .lines = {{"La puerta se esta cerrando detras de mi...",
-                                         "The industrial door is closing behind me..."},
-                                        {"Parece que tendre que buscar otra salida",
-                                         "It seems like I will have to find another exit"}},
-                              .holdMs = 5000});
+  Banner& arrival = s.banner(
+      {.name = "arrival",
+       .lines = {{"La puerta se esta cerrando detras de mi...", "The industrial door is closing behind me..."},
+                 {"Parece que tendre que buscar otra salida", "It seems like I will have to find another exit"}},
+       .holdMs = 5000});
   // The first entry hears the big door shut; later entries are silent.
   if (firstShowing("mcomplejo")) {
     s.play(s.sound("Audio/sportonc.wav"));

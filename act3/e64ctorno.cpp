@@ -10,16 +10,17 @@ using namespace patterns;
 void E64CTORNO(Scene& s) {
   s.background();
   auto* crowbar = s.picture("crowbar", "Graficos/e64barra.png", {363.5, 234, 100, 68});
-  Banner& found = s.banner({.name = "crowbar-found",
-                            .lines = {{"Una barra de metal , esto puede ser util", "I found a crowbar, it can be useful"}},
-                            .guard = Guard::None,
-                            .clearsOthers = false});
-  Banner& machinery = s.banner({.name = "machinery",
-                                .lines = {{"Para que serviran todas estas maquinarias",
-                                           "What are all these machineries for?"}},
-                                .holdMs = 4500,
-                                .guard = Guard::Band,
-                                .clearsOthers = false});
+  Banner& found = s.banner(
+      {.name = "crowbar-found",
+       .lines = {{"Una barra de metal , esto puede ser util", "I found a crowbar, it can be useful"}},
+       .guard = Guard::None,
+       .clearsOthers = false});
+  Banner& machinery = s.banner(
+      {.name = "machinery",
+       .lines = {{"Para que serviran todas estas maquinarias", "What are all these machineries for?"}},
+       .holdMs = 4500,
+       .guard = Guard::Band,
+       .clearsOthers = false});
   found.clears(machinery);
   machinery.clears(found);
   s.pickUp({.item = "barra", .taken = "barratomada", .picture = crowbar, .banner = &found});

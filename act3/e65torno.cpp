@@ -11,7 +11,7 @@ using namespace patterns;
 namespace {
 
 constexpr double kValveX = 195;
-constexpr int kShakeMoves = 17;   // alternately to 198 and 192, one every 100 ms from 100 ms
+constexpr int kShakeMoves = 17;  // alternately to 198 and 192, one every 100 ms from 100 ms
 constexpr double kShakeStepMs = 100;
 
 }  // namespace
@@ -23,24 +23,32 @@ void E65TORNO(Scene& s) {
   auto* key = s.picture("key", "Graficos/e65llave.png", {421, 14.5, 59, 95});
   BannerBand& remarkBand = s.band("remark-band");
   BannerBand& findBand = s.band("find-band");
-  Banner& keyFound = s.banner({.name = "key-found",
-                               .lines = {{"He encontrado una pequena llave cilindrica", "I found a small cylindrical key"}},
-                               .size = 19,
-                               .guard = Guard::None,
-                               .clearsOthers = false,
-                               .band = &findBand});
+  Banner& keyFound = s.banner(
+      {.name = "key-found",
+       .lines = {{"He encontrado una pequena llave cilindrica", "I found a small cylindrical key"}},
+       .size = 19,
+       .guard = Guard::None,
+       .clearsOthers = false,
+       .band = &findBand});
   auto remark = [&s, &remarkBand, &keyFound](const char* name, BannerLine line, double size, double hold) -> Banner& {
-    Banner& b = s.banner({.name = name, .lines = {std::move(line)}, .size = size, .holdMs = hold,
-                          .guard = Guard::Band, .clearsOthers = false, .band = &remarkBand});
+    Banner& b = s.banner({.name = name,
+                          .lines = {std::move(line)},
+                          .size = size,
+                          .holdMs = hold,
+                          .guard = Guard::Band,
+                          .clearsOthers = false,
+                          .band = &remarkBand});
     b.clears(keyFound);
     keyFound.clears(b);
     return b;
   };
   Banner& lathe = remark("lathe-remark",
-                         {"Un torno para reparar piezas industriales", "This seems like an industrial parts repairing machine"},
+                         {"Un torno para reparar piezas industriales",
+                          "This seems like an industrial parts repairing machine"},
                          18, 2500);
   Banner& noPower = remark("no-power",
-                           {"No hay energia para hacer funcionar el torno", "There is no power to activate the machine"},
+                           {"No hay energia para hacer funcionar el torno",
+                            "There is no power to activate the machine"},
                            18, 3500);
   Banner& repaired = remark("repaired", {"La valvula esta ahora reparada", "The valve is now repaired"}, 20, 3500);
   Banner& mustRun = remark("must-run",
@@ -82,8 +90,7 @@ void E65TORNO(Scene& s) {
       // The lathe runs once per visit: the valve shakes sideways and is repaired.
       s.play(running);
       for (int i = 0; i < kShakeMoves; ++i)
-        Scene::tween(valve, {.x = i % 2 == 0 ? 198.0 : 192.0},
-                     {.time = kShakeStepMs, .delay = kShakeStepMs * (i + 1)});
+        Scene::tween(valve, {.x = i % 2 == 0 ? 198.0 : 192.0}, {.time = kShakeStepMs, .delay = kShakeStepMs * (i + 1)});
       Scene::tween(valve, {.x = kValveX}, {.time = kShakeStepMs, .delay = kShakeStepMs * (kShakeMoves + 1)});
       game::set("vreparada", 1);
       Scene::switchOff(lever);

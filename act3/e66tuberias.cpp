@@ -28,24 +28,25 @@ void E66TUBERIAS(Scene& s) {
   auto* burn = s.picture("burn", "Graficos/e66quemadura.png", {0, 0, 480, 320}, Look::Transparent);
   Scene::switchOff(burn);
 
-  Banner& found = s.banner({.name = "valve-found",
-                            .lines = {{"Habia una valvula tirada en el suelo", "There is an old valve lying on the floor"}},
-                            .guard = Guard::None});
-  Banner& burnt = s.banner({.name = "burnt",
-                            .kind = BannerKind::Remark,
-                            .lines = {{"Para pasar tengo que cerrar el vapor primero",
-                                       "I cannot pass, I have to stop the steam first"}},
-                            .guard = Guard::None});
-  Banner& damaged = s.banner({.name = "damaged",
-                              .kind = BannerKind::Remark,
-                              .lines = {{"No funciona, esta valvula esta en mal estado",
-                                         "It does not work, this valve is damaged"}},
-                              .guard = Guard::Band});
-  Banner& socket = s.banner({.name = "socket",
-                             .kind = BannerKind::Remark,
-                             .lines = {{"Quizas se puede cortar el vapor desde aqui",
-                                        "Maybe I can turn off the steam from here"}},
-                             .guard = Guard::Band});
+  Banner& found = s.banner(
+      {.name = "valve-found",
+       .lines = {{"Habia una valvula tirada en el suelo", "There is an old valve lying on the floor"}},
+       .guard = Guard::None});
+  Banner& burnt = s.banner(
+      {.name = "burnt",
+       .kind = BannerKind::Remark,
+       .lines = {{"Para pasar tengo que cerrar el vapor primero", "I cannot pass, I have to stop the steam first"}},
+       .guard = Guard::None});
+  Banner& damaged = s.banner(
+      {.name = "damaged",
+       .kind = BannerKind::Remark,
+       .lines = {{"No funciona, esta valvula esta en mal estado", "It does not work, this valve is damaged"}},
+       .guard = Guard::Band});
+  Banner& socket = s.banner(
+      {.name = "socket",
+       .kind = BannerKind::Remark,
+       .lines = {{"Quizas se puede cortar el vapor desde aqui", "Maybe I can turn off the steam from here"}},
+       .guard = Guard::Band});
 
   s.pickUp({.item = "valvula", .taken = "valvulatomada", .picture = broken, .banner = &found});
 

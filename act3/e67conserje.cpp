@@ -28,22 +28,29 @@ void E67CONSERJE(Scene& s) {
   auto* key = s.picture("orange-key", "Graficos/e67llave.png", {168, 80.5, 17, 31});
 
   auto banner = [&s](const char* name, BannerKind kind, BannerLine line, double size, Guard guard) -> Banner& {
-    return s.banner({.name = name, .kind = kind, .lines = {std::move(line)}, .size = size, .holdMs = 3500,
-                     .guard = guard, .clearsOthers = false});
+    return s.banner({.name = name,
+                     .kind = kind,
+                     .lines = {std::move(line)},
+                     .size = size,
+                     .holdMs = 3500,
+                     .guard = guard,
+                     .clearsOthers = false});
   };
   Banner& keyFound = banner("orange-key-found", BannerKind::Find,
-                            {"Una llave naranja estaba colgada en la pared", "I found an orange key hanged on the wall"}, 20,
-                            Guard::None);
+                            {"Una llave naranja estaba colgada en la pared",
+                             "I found an orange key hanged on the wall"},
+                            20, Guard::None);
   Banner& emblemFound = banner("emblem-found", BannerKind::Find,
-                               {"He encontrado el ultimo de los emblemas de piedra", "This is the last stone emblem"}, 18,
-                               Guard::None);
+                               {"He encontrado el ultimo de los emblemas de piedra", "This is the last stone emblem"},
+                               18, Guard::None);
   Banner& doorLocked = banner("door-locked", BannerKind::Remark,
                               {"Esta puerta esta cerrada con llave", "This door is locked"}, 20, Guard::Band);
   Banner& safeLocked = banner("safe-locked", BannerKind::Remark,
-                              {"Esta caja fuerte necesita una llave especial", "A locked safe, it needs a special key"}, 20,
-                              Guard::Band);
+                              {"Esta caja fuerte necesita una llave especial", "A locked safe, it needs a special key"},
+                              20, Guard::Band);
   Banner& gasFound = banner("gas-found", BannerKind::Find,
-                            {"Un recipiente con gasolina estaba tras el emblema", "I found a gas container behind the emblem"},
+                            {"Un recipiente con gasolina estaba tras el emblema",
+                             "I found a gas container behind the emblem"},
                             18, Guard::None);
   keyFound.clears(doorLocked).clears(safeLocked);
   doorLocked.clears(keyFound).clears(safeLocked);
@@ -102,12 +109,7 @@ void E67CONSERJE(Scene& s) {
               visit.emblemTakenHere = true;
               s.after(kEmblemFadeMs, [&visit] { visit.emblemFaded = true; });
             }});
-  s.pickUp({.item = "gas",
-            .taken = "gastomado",
-            .picture = gas,
-            .banner = &gasFound,
-            .fadeMs = 200,
-            .gate = [&visit] {
+  s.pickUp({.item = "gas", .taken = "gastomado", .picture = gas, .banner = &gasFound, .fadeMs = 200, .gate = [&visit] {
               return gasReachable(game::flag("gastomado"), game::flag("emb3tomado"), visit.emblemFaded,
                                   visit.emblemTakenHere);
             }});

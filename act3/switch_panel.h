@@ -13,7 +13,7 @@ struct SwitchPanelSetting {
   std::array<bool, 4> leverDown{};  // levers 1 to 4: up (false) or down
   bool knobAMax = false;            // knob A: minimum (false) or maximum
   bool knobBMax = false;
-  bool bigLeverB = false;           // the big lever: position a (false) or b
+  bool bigLeverB = false;  // the big lever: position a (false) or b
 };
 
 // Whether the start opens the door: levers 1 down, 2 up, 3 down, 4 up,

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "app/startup.h"
@@ -220,8 +220,8 @@ long residentKb() {
 // counters are the resident memory after the first 1,000, its growth over
 // the next 9,000, and the sounds and texture bytes still held at the end.
 void BM_TenThousandScreenChanges(benchmark::State& state) {
-  const char* screens[] = {"E00MENU", "E01PORTONES", "E00LEON", "E02CASETA", "E03INTCASETA", "E05MANSION",
-                           "E06PUERTA", "E00TITULO"};
+  const char* screens[] = {"E00MENU",      "E01PORTONES", "E00LEON",   "E02CASETA",
+                           "E03INTCASETA", "E05MANSION",  "E06PUERTA", "E00TITULO"};
   for (auto _ : state) {
     auto app = std::make_unique<eng::HeadlessApp>(gameOptions(), manorStart);
     Target target(Target::Painter::Own);

@@ -54,8 +54,6 @@ Field Field::computed(std::string_view name) {
   return field;
 }
 
-bool isMusicTrack(std::string_view path) {
-  return std::find(kTracks.begin(), kTracks.end(), path) != kTracks.end();
-}
+bool isMusicTrack(std::string_view path) { return std::find(kTracks.begin(), kTracks.end(), path) != kTracks.end(); }
 
 }  // namespace game

@@ -23,8 +23,7 @@ bool isRunOnly(std::string_view name) {
 
 // The value a piece gives its field, or nothing when the piece is not a valid
 // value of the field's kind.
-std::optional<Value> accept(const FieldSpec& spec, const std::string& piece,
-                            const SceneCheck& isResumable) {
+std::optional<Value> accept(const FieldSpec& spec, const std::string& piece, const SceneCheck& isResumable) {
   switch (spec.kind) {
     case FieldKind::Text:
       if (spec.name == "escena") {
@@ -64,9 +63,7 @@ const Value& GameState::value(std::string_view name) const {
   return kNothing;
 }
 
-bool GameState::has(std::string_view name) const {
-  return savePosition(name) > 0 || runOnly_.count(name) > 0;
-}
+bool GameState::has(std::string_view name) const { return savePosition(name) > 0 || runOnly_.count(name) > 0; }
 
 void GameState::setValue(std::string_view name, Value value) {
   if (int pos = savePosition(name)) {

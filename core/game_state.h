@@ -40,9 +40,9 @@ using SceneCheck = std::function<bool(std::string_view name)>;
 
 // What a load had to mend.
 struct LoadReport {
-  int pieces = 0;             // pieces the line split into
-  int replaced = 0;           // fields that took their new-game default
-  std::string firstReplaced;  // the first of them, for the console
+  int pieces = 0;                 // pieces the line split into
+  int replaced = 0;               // fields that took their new-game default
+  std::string firstReplaced;      // the first of them, for the console
   bool languageReplaced = false;  // idioma was missing or wrong: choose from the device
 };
 

@@ -8,10 +8,8 @@ namespace game {
 std::string chooseLanguageFromDevice() {
   auto& services = eng::engine().services();
   std::string code = "en";
-  if (services.platformName() == "Android")
-    eng::engine().log(kAndroidLanguageNotice);
-  else if (services.deviceLanguage() == "es")
-    code = "es";
+  if (services.platformName() == "Android") eng::engine().log(kAndroidLanguageNotice);
+  else if (services.deviceLanguage() == "es") code = "es";
   setText("idioma", code);
   return code;
 }

@@ -16,9 +16,9 @@ namespace game {
 inline constexpr int kMusicChannels[] = {20, 21, 22, 23, 24, 25};
 
 struct MusicChange {
-  std::string_view track;           // "Audio/musica.mp3"
-  int channel;                      // its own channel
-  std::array<int, 5> stops{};       // the music channels it stops first (0: none)
+  std::string_view track;      // "Audio/musica.mp3"
+  int channel;                 // its own channel
+  std::array<int, 5> stops{};  // the music channels it stops first (0: none)
 };
 
 // The six changes of the game, and who makes them.

@@ -50,8 +50,7 @@ void checkSaveFolder(const std::string& folder) {
   std::string path = folder + kSaveFileName;
   if (::access(folder.c_str(), W_OK) != 0 && !(isRegularFile(path) && ::access(path.c_str(), W_OK) == 0)) {
     canSave() = false;
-    engine.log("The folder " + eng::consoleQuote(folder, 200) +
-               " cannot be written: the game plays on without saving");
+    engine.log("The folder " + eng::consoleQuote(folder, 200) + " cannot be written: the game plays on without saving");
   }
 }
 

@@ -7,8 +7,8 @@ namespace eng {
 namespace {
 
 using Field = std::optional<double> TweenTo::*;
-constexpr Field kFields[] = {&TweenTo::x,       &TweenTo::y,        &TweenTo::xScale,
-                             &TweenTo::yScale,  &TweenTo::rotation, &TweenTo::alpha};
+constexpr Field kFields[] = {&TweenTo::x,      &TweenTo::y,        &TweenTo::xScale,
+                             &TweenTo::yScale, &TweenTo::rotation, &TweenTo::alpha};
 
 double& property(Node& n, Field f) {
   if (f == &TweenTo::x) return n.x;
@@ -123,8 +123,7 @@ void Timers::step(double now, const Invoker& invoke) {
   std::vector<std::pair<double, Id>> order;
   for (const auto& t : timers_)
     if (t.dueAt <= now) order.push_back({t.dueAt, t.id});
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [at, id] : order) {
     auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
     if (it == timers_.end()) continue;  // cancelled or dropped by an earlier one

@@ -20,8 +20,8 @@ struct TweenTo {
 };
 
 struct TweenOptions {
-  double time = 500;   // ms; 0 applies the target when the tween starts
-  double delay = 0;    // ms before the tween starts and reads its start values
+  double time = 500;  // ms; 0 applies the target when the tween starts
+  double delay = 0;   // ms before the tween starts and reads its start values
   std::function<void()> onStart{};
   std::function<void()> onComplete{};
 };

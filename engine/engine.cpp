@@ -13,8 +13,7 @@ Engine* gEngine = nullptr;
 Engine& engine() { return *gEngine; }
 bool hasEngine() { return gEngine != nullptr; }
 
-Engine::Engine(EngineParts parts)
-    : contentScale_(parts.contentScale), echoConsole_(parts.echoConsole) {
+Engine::Engine(EngineParts parts) : contentScale_(parts.contentScale), echoConsole_(parts.echoConsole) {
   gEngine = this;
   stageLifetime_ = std::make_shared<Lifetime>("stage");
   context_ = stageLifetime_;
@@ -81,9 +80,7 @@ Timers::Id Engine::after(double ms, std::function<void()> fn) {
   return timers_.after(now_, ms, std::move(fn), context_);
 }
 
-Timers::Id Engine::everyFrame(std::function<void(double)> fn) {
-  return timers_.everyFrame(std::move(fn), context_);
-}
+Timers::Id Engine::everyFrame(std::function<void(double)> fn) { return timers_.everyFrame(std::move(fn), context_); }
 
 void Engine::cancelTimer(Timers::Id id) { timers_.cancel(id); }
 

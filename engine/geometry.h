@@ -28,7 +28,7 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
 
@@ -51,11 +51,19 @@ struct Affine {
     double turn = std::fmod(degrees, 360.0);
     if (turn < 0) turn += 360.0;
     double cs, sn;
-    if (turn == 0) { cs = 1; sn = 0; }
-    else if (turn == 90) { cs = 0; sn = 1; }
-    else if (turn == 180) { cs = -1; sn = 0; }
-    else if (turn == 270) { cs = 0; sn = -1; }
-    else {
+    if (turn == 0) {
+      cs = 1;
+      sn = 0;
+    } else if (turn == 90) {
+      cs = 0;
+      sn = 1;
+    } else if (turn == 180) {
+      cs = -1;
+      sn = 0;
+    } else if (turn == 270) {
+      cs = 0;
+      sn = -1;
+    } else {
       double r = turn * M_PI / 180.0;
       cs = std::cos(r);
       sn = std::sin(r);

@@ -45,8 +45,8 @@ Affine Node::localTransform() const {
   double px = pivot.x * s.x, py = pivot.y * s.y;
   double ax = anchor.x * s.x, ay = anchor.y * s.y;
   // Put the anchor at (x, y), then turn and scale about the pivot.
-  return Affine::translate(x - ax + px, y - ay + py) * Affine::rotate(rotation) *
-         Affine::scale(xScale, yScale) * Affine::translate(-px, -py);
+  return Affine::translate(x - ax + px, y - ay + py) * Affine::rotate(rotation) * Affine::scale(xScale, yScale) *
+         Affine::translate(-px, -py);
 }
 
 Affine Node::worldTransform() const {
@@ -91,8 +91,8 @@ bool Node::contains(Vec2 canvasPoint) const {
     Affine ginv;
     if (!g->worldTransform().invert(ginv)) return false;
     Vec2 q = ginv.apply(canvasPoint);
-    if (q.x < g->clipOrigin->x || q.x >= g->clipOrigin->x + g->clipSize.x ||
-        q.y < g->clipOrigin->y || q.y >= g->clipOrigin->y + g->clipSize.y)
+    if (q.x < g->clipOrigin->x || q.x >= g->clipOrigin->x + g->clipSize.x || q.y < g->clipOrigin->y ||
+        q.y >= g->clipOrigin->y + g->clipSize.y)
       return false;
   }
   return true;
@@ -121,8 +121,7 @@ void Node::onTapClaim(std::function<void()> action) {
 // ---- Text ----
 
 Text::Text(std::string text, Font font, Color color, double wrapWidth)
-    : Node(Kind::Text), color(color), text_(std::move(text)), font_(std::move(font)),
-      wrapWidth_(wrapWidth) {
+    : Node(Kind::Text), color(color), text_(std::move(text)), font_(std::move(font)), wrapWidth_(wrapWidth) {
   anchor = {0.5, 0.5};
 }
 
@@ -250,8 +249,7 @@ void Group::insertAt(size_t index, NodePtr child) {
 }
 
 NodePtr Group::detach(Node* child) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [&](const NodePtr& c) { return c.get() == child; });
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   NodePtr out = std::move(*it);
   children_.erase(it);

@@ -53,9 +53,9 @@ class Node : public std::enable_shared_from_this<Node> {
   double rotation = 0;  // degrees clockwise, kept exactly as set
   double alpha = 1;
   bool visible = true;
-  bool touchable = true;           // false: takes no touch at all
-  bool hitWhenTransparent = false; // a hotspot: takes touches at alpha 0
-  std::string name;                // for diagnosis and listings only
+  bool touchable = true;            // false: takes no touch at all
+  bool hitWhenTransparent = false;  // a hotspot: takes touches at alpha 0
+  std::string name;                 // for diagnosis and listings only
 
   Kind kind() const { return kind_; }
   virtual Vec2 size() const { return {}; }
@@ -65,7 +65,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // at once, so the caller must not use the pointer afterwards.
   void removeSelf();
   void toFront();
-  void placeAt(double px, double py) { x = px; y = py; }
+  void placeAt(double px, double py) {
+    x = px;
+    y = py;
+  }
 
   Affine localTransform() const;
   Affine worldTransform() const;
@@ -107,8 +110,7 @@ using NodePtr = std::shared_ptr<Node>;
 
 class Image : public Node {
  public:
-  Image(std::string file, double w, double h)
-      : Node(Kind::Image), file(std::move(file)), width(w), height(h) {}
+  Image(std::string file, double w, double h) : Node(Kind::Image), file(std::move(file)), width(w), height(h) {}
   std::string file;  // "Graficos/e00llave.png", used exactly as written
   double width, height;
   Vec2 size() const override { return {width, height}; }

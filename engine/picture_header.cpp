@@ -36,7 +36,7 @@ std::optional<PictureSize> jpegSize(std::FILE* f) {
     while (marker == 0xFF);  // fill bytes
     if (marker == EOF) return std::nullopt;
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image data or its end before any frame
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;           // image data or its end before any frame
     unsigned char len[2];
     if (std::fread(len, 1, 2, f) != 2 || be16(len) < 2) return std::nullopt;
     bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;

@@ -6,14 +6,19 @@ namespace eng {
 
 double transitionMs(Transition t) {
   switch (t) {
-    case Transition::None: return 0;
-    case Transition::CrossFade: return 400;
-    case Transition::Fade: return 600;
+    case Transition::None:
+      return 0;
+    case Transition::CrossFade:
+      return 400;
+    case Transition::Fade:
+      return 600;
     case Transition::SlideFromLeft:
     case Transition::SlideFromRight:
     case Transition::SlideFromTop:
-    case Transition::SlideFromBottom: return 500;
-    case Transition::FlipDown: return 500;
+    case Transition::SlideFromBottom:
+      return 500;
+    case Transition::FlipDown:
+      return 500;
   }
   return 0;
 }

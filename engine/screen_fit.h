@@ -11,12 +11,12 @@
 namespace eng {
 
 struct ScreenFit {
-  double windowWidth = kCanvasWidth;   // the window, in its points
+  double windowWidth = kCanvasWidth;  // the window, in its points
   double windowHeight = kCanvasHeight;
-  double pixelWidth = kCanvasWidth;    // the drawable, in pixels
+  double pixelWidth = kCanvasWidth;  // the drawable, in pixels
   double pixelHeight = kCanvasHeight;
-  double scale = 1;                    // pixels per canvas point
-  double offsetX = 0;                  // the canvas's top-left corner, in pixels
+  double scale = 1;    // pixels per canvas point
+  double offsetX = 0;  // the canvas's top-left corner, in pixels
   double offsetY = 0;
 
   Vec2 pixelToCanvas(Vec2 pixel) const {

@@ -61,8 +61,8 @@ void fadeAndRelease(eng::Group* layer) {
   engine.invoke(engine.stageLifetime(), [layer] {
     std::weak_ptr<eng::Node> weak = layer->weak_from_this();
     eng::tween(layer, {.alpha = 0}, {.time = kFadeMs, .onComplete = [weak] {
-                                        if (auto l = weak.lock()) l->removeSelf();
-                                      }});
+                                       if (auto l = weak.lock()) l->removeSelf();
+                                     }});
   });
 }
 
@@ -111,8 +111,8 @@ void actCard(patterns::Scene& s, const ActCard& card) {
 const ActCard kAct1{"Acto 01 La Mansion", "Act 01 The Manor", game::kMusicAct1, false, "E01PORTONES"};
 const ActCard kAct2{"Acto 02 Los Jardines", "Act 02 The Gardens", game::kMusicAct2, true, "E38JARDINES"};
 const ActCard kAct3{"Acto 03 Complejo Secreto", "Act 03 Secret Complex", game::kMusicAct3, true, "E61PORTONC"};
-const ActCard kFinalAct{"Acto Final Laboratorio Secreto", "Final Act Secret Laboratory", game::kMusicFinalAct,
-                        true, "E75LAB1"};
+const ActCard kFinalAct{"Acto Final Laboratorio Secreto", "Final Act Secret Laboratory", game::kMusicFinalAct, true,
+                        "E75LAB1"};
 
 }  // namespace
 

@@ -41,24 +41,22 @@ void button(Scene& s, eng::Image* label, const char* target) {
 }  // namespace
 
 void E00MENU(Scene& s) {
-
   s.picture("background", "Graficos/E00MENU.jpg", {0, 0, 480, 320});
   auto* logo = s.picture("logo", "Graficos/e00mlogo.png", {108, -124, 372, 124});
   auto* topBack = s.picture("top-button", "Graficos/e00mback.png", {480, 109, 330, 33});
   auto* middleBack = s.picture("middle-button", "Graficos/e00mback.png", {480, 155.5, 330, 33});
   auto* bottomBack = s.picture("bottom-button", "Graficos/e00mback.png", {480, 203, 330, 33});
   auto* options = s.picture("options", pictureInLanguage("Graficos/e00mopcionese.png", "Graficos/e00mopcionesi.png"),
-                             {474.5, 160, 131, 23});
+                            {474.5, 160, 131, 23});
   auto* help = s.picture("help", pictureInLanguage("Graficos/e00mayudae.png", "Graficos/e00mayudai.png"),
-                          {474.5, 207, 93, 22});
+                         {474.5, 207, 93, 22});
   // Exactly one of the two top labels shows: new game while no game is in
   // progress, continue otherwise.
   bool newGame = game::text("escena") == "EINTRO";
-  auto* resume =
-      s.picture("continue", pictureInLanguage("Graficos/e00mcontinuare.png", "Graficos/e00mcontinuari.png"),
-                 {474.5, 114.5, 153, 23}, newGame ? Look::Hidden : Look::Shown);
+  auto* resume = s.picture("continue", pictureInLanguage("Graficos/e00mcontinuare.png", "Graficos/e00mcontinuari.png"),
+                           {474.5, 114.5, 153, 23}, newGame ? Look::Hidden : Look::Shown);
   auto* fresh = s.picture("new-game", pictureInLanguage("Graficos/e00mnuevae.png", "Graficos/e00mnuevai.png"),
-                           {475, 114.5, 209, 23}, newGame ? Look::Shown : Look::Hidden);
+                          {475, 114.5, 209, 23}, newGame ? Look::Shown : Look::Hidden);
   auto* strip = s.picture("web-strip", "Graficos/e00mbarra.png", {0, 305, 480, 15});
   auto* microblog = s.picture("microblog", "Graficos/e00mtw.png", {342.5, 255, 41, 42});
   auto* social = s.picture("social", "Graficos/e00mface.png", {391, 255, 41, 42});

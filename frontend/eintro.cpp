@@ -15,19 +15,18 @@ enum class Step { Dead, Newspaper, Start };
 }  // namespace
 
 void EINTRO(Scene& s) {
-
   s.picture("background", "Graficos/EINTRO.jpg", {0, 0, 480, 320});
   // Turned and scaled about its centre, (242.5, 155) on the canvas.
-  auto* newspaper = s.picture(
-      "newspaper", pictureInLanguage("Graficos/eintroperiodico.png", "Graficos/eintroperiodicoi.png"),
-      {26, 0, 433, 310});
+  auto* newspaper = s.picture("newspaper",
+                              pictureInLanguage("Graficos/eintroperiodico.png", "Graficos/eintroperiodicoi.png"),
+                              {26, 0, 433, 310});
   newspaper->xScale = newspaper->yScale = 0.5;
   auto* more = s.picture("continue-prompt", pictureInLanguage("Graficos/eintrocon.png", "Graficos/eintroconi.png"),
-                          {180, 291.5, 140, 25}, Look::Transparent);
+                         {180, 291.5, 140, 25}, Look::Transparent);
   auto* letter = s.picture("letter", pictureInLanguage("Graficos/eintrocarta.jpg", "Graficos/eintrocartai.jpg"),
-                            {0, 0, 480, 320}, Look::Transparent);
+                           {0, 0, 480, 320}, Look::Transparent);
   auto* start = s.picture("start-prompt", pictureInLanguage("Graficos/eintrocom.png", "Graficos/eintrocomi.png"),
-                           {180, 294, 124, 18}, Look::Transparent);
+                          {180, 294, 124, 18}, Look::Transparent);
 
   Sound paper = s.sound("Audio/papel.wav");
   Step& step = s.keep(Step::Dead);
@@ -56,9 +55,9 @@ void EINTRO(Scene& s) {
 
   // Two full turns clockwise while it grows to full size.
   Scene::tween(newspaper, {.rotation = 720}, {.time = 2000, .onComplete = [more, &step] {
-                                               Scene::tween(more, {.alpha = 1}, {.time = 1000});
-                                               step = Step::Newspaper;
-                                             }});
+                                                Scene::tween(more, {.alpha = 1}, {.time = 1000});
+                                                step = Step::Newspaper;
+                                              }});
   Scene::tween(newspaper, {.xScale = 1, .yScale = 1}, {.time = 2000});
 }
 

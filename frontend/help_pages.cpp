@@ -49,8 +49,8 @@ void E00AYUDAB(Scene& s) {
 
 // The whole picture is the credits' one control.
 void E00CREDITOS(Scene& s) {
-  auto* picture =
-      s.picture("credits", pictureInLanguage("Graficos/e00creditose.jpg", "Graficos/e00creditosi.jpg"), {0, 0, 480, 320});
+  auto* picture = s.picture("credits", pictureInLanguage("Graficos/e00creditose.jpg", "Graficos/e00creditosi.jpg"),
+                            {0, 0, 480, 320});
   Scene::onTap(picture, [&s] { clickTo(s, "E00MENU", Transition::Fade); });
 }
 

@@ -47,10 +47,10 @@ Links parseLinks(std::string_view text, void (*log)(const std::string&)) {
     }
     std::string_view key = trim(line.substr(0, eq));
     std::string value(trim(line.substr(eq + 1)));
-    std::string* slot = key == "web" ? &out.web
+    std::string* slot = key == "web"         ? &out.web
                         : key == "microblog" ? &out.microblog
-                        : key == "social" ? &out.social
-                        : nullptr;
+                        : key == "social"    ? &out.social
+                                             : nullptr;
     if (!slot) {
       skip(line, "unknown setting");
       continue;

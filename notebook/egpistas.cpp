@@ -15,9 +15,12 @@ void EGPISTAS(Scene& s) {
     double cy;
     const char* page;
     bool pageSound;  // the first title opens its page without one
-  } titles[] = {{"nivel1", 60, "EPISTAS01", false}, {"nivel2", 160, "EPISTAS02", true}, {"nivel3", 260, "EPISTAS03", true}};
+  } titles[] = {{"nivel1", 60, "EPISTAS01", false},
+                {"nivel2", 160, "EPISTAS02", true},
+                {"nivel3", 260, "EPISTAS03", true}};
   for (const Title& t : titles) {
-    auto* title = s.add<eng::Text>(game::tableText(t.key), eng::Font{game::kTextFace, 35}, eng::Color::rgb255(68, 37, 16), 390);
+    auto* title = s.add<eng::Text>(game::tableText(t.key), eng::Font{game::kTextFace, 35},
+                                   eng::Color::rgb255(68, 37, 16), 390);
     title->name = std::string("title-") + t.key;
     title->anchor = {0.5, 0.5};
     title->placeAt(260, t.cy);

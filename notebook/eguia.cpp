@@ -21,7 +21,8 @@ void slot(Scene& s, const char* name, const ClueSlot& clue, Box box) {
 // sound, then the neighbouring page.
 void turn(Scene& s, const char* name, Box box, const char* page, Transition transition) {
   bool back = transition == Transition::SlideFromLeft;
-  auto* corner = s.picture(std::string(name) + "-corner", "Graficos/e000esquina.png", {back ? 0.0 : 444.0, 138, 36, 64});
+  auto* corner = s.picture(std::string(name) + "-corner", "Graficos/e000esquina.png",
+                           {back ? 0.0 : 444.0, 138, 36, 64});
   if (back) corner->xScale = -1;
   s.hotspot(name, box, [&s, page = std::string(page), transition] {
     if (!s.live()) return;

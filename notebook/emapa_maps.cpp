@@ -16,8 +16,11 @@ namespace {
 
 void mapScreen(Scene& s, std::string_view screen) {
   const MapPage& map = *mapPage(screen);
-  auto* view = s.add<eng::ScrollView>(eng::ScrollViewOptions{
-      .contentWidth = kMapWidth, .contentHeight = kMapHeight, .horizontal = true, .vertical = true, .friction = 0.972});
+  auto* view = s.add<eng::ScrollView>(eng::ScrollViewOptions{.contentWidth = kMapWidth,
+                                                             .contentHeight = kMapHeight,
+                                                             .horizontal = true,
+                                                             .vertical = true,
+                                                             .friction = 0.972});
   view->name = "map";
   eng::Group& content = view->content();
   auto* base = content.addImage("Graficos/fmapa.jpg", kMapWidth, kMapHeight);

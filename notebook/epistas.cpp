@@ -31,8 +31,8 @@ void hint(eng::ScrollView* view, const HintPage& page, int i) {
   cover->anchor = {0.5, 0.5};
   cover->placeAt(kCoverClosedX, y);
 
-  auto* label = content.add<eng::Text>(game::tableText("mostrar") + hintSuffix(page, i), eng::Font{game::kLabelFace, 25},
-                                       kBlack, 350);
+  auto* label = content.add<eng::Text>(game::tableText("mostrar") + hintSuffix(page, i),
+                                       eng::Font{game::kLabelFace, 25}, kBlack, 350);
   label->name = "cover-label-" + std::to_string(i);
   label->anchor = {0.5, 0.5};
   label->placeAt(kCoverClosedX + 70, y);

@@ -30,7 +30,7 @@ struct ClueSlot {
 };
 
 struct CluePage {
-  const char* screen;    // "EGUIA01"
+  const char* screen;  // "EGUIA01"
   ClueSlot left, right;
   const char* previous;  // the page a turn back leads to, or null
   const char* next;      // the page a turn on leads to, or null
@@ -47,10 +47,10 @@ struct MapTile {
 };
 
 struct MapPage {
-  const char* screen;      // "EMAPA01"
-  int digit;               // 1, 2, 3: the digit of its tile files
-  char letter;             // 'A', 'B', 'C': the letter of its area labels
-  const char* opensWhen;   // the visited field that opens it, or null (always open)
+  const char* screen;              // "EMAPA01"
+  int digit;                       // 1, 2, 3: the digit of its tile files
+  char letter;                     // 'A', 'B', 'C': the letter of its area labels
+  const char* opensWhen;           // the visited field that opens it, or null (always open)
   std::span<const MapTile> tiles;  // in cell order
 };
 

@@ -8,8 +8,8 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/shared.h"
-#include "engine/particles/particles.h"
 #include "engine/engine.h"
+#include "engine/particles/particles.h"
 
 namespace game {
 
@@ -198,9 +198,7 @@ void Inventario::esconderi() {
   for (eng::Node* n : switchable()) n->visible = false;
 }
 
-std::array<eng::Node*, 5> Inventario::switchable() const {
-  return {closedIcon_, openIcon_, tray_, band_, buttons_};
-}
+std::array<eng::Node*, 5> Inventario::switchable() const { return {closedIcon_, openIcon_, tray_, band_, buttons_}; }
 
 bool Inventario::isOpen() const { return openIcon_->alpha >= 1; }
 

@@ -63,8 +63,8 @@ class Inventario : public eng::Group {
   bool selected(std::string_view stem) const;
 
   // The named removers and selection flags of every item.
-#define MANOR_ITEM_NAMES(stem, ...)                     \
-  void remover##stem() { remover(#stem); }              \
+#define MANOR_ITEM_NAMES(stem, ...) \
+  void remover##stem() { remover(#stem); } \
   bool stem##es() const { return selected(#stem); }
   MANOR_ITEMS(MANOR_ITEM_NAMES)
 #undef MANOR_ITEM_NAMES
@@ -72,7 +72,7 @@ class Inventario : public eng::Group {
   bool trajees() const { return false; }
 
   // ---- State, as the overlay shows it ----
-  bool isOpen() const;  // the open icon is the opaque one
+  bool isOpen() const;   // the open icon is the opaque one
   bool isShown() const;  // shown (mostrari) rather than hidden (esconderi)
   bool freeToSelect() const { return free_; }
   const ItemView& view(std::string_view stem) const;

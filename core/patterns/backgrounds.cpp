@@ -39,8 +39,8 @@ constexpr std::array<Worded, 8> kWorded{{
     {"E80BOTONES", "Graficos/E80BOTONESe.jpg", "Graficos/E80BOTONESi.jpg"},
 }};
 
-constexpr std::array<std::string_view, 8> kNoVisitedField{
-    "E36MAPA", "E67DIARIOC", "E75LAB1", "E76LAB2B", "E77LAB3B", "E78LAB4B", "E79MAQUINA", "E80BOTONES"};
+constexpr std::array<std::string_view, 8> kNoVisitedField{"E36MAPA",  "E67DIARIOC", "E75LAB1",    "E76LAB2B",
+                                                          "E77LAB3B", "E78LAB4B",   "E79MAQUINA", "E80BOTONES"};
 
 }  // namespace
 

@@ -31,10 +31,10 @@ enum class BannerKind { Find, Remark };  // white lines, green lines
 enum class Guard { None, Band, FirstLine };
 
 enum class BannerForm {
-  Lines,     // one to three lines centred on x 240, at y 65, 85 and 105
-  Whole,     // band and lines in a sub-group that is shown and hidden as a whole
-  Wrapped,   // one text wrapped to 370, centred on (240,64)
-  TallPanel, // a black 600x250 panel centred on (240,0), one text wrapped to 370 at (240,64)
+  Lines,      // one to three lines centred on x 240, at y 65, 85 and 105
+  Whole,      // band and lines in a sub-group that is shown and hidden as a whole
+  Wrapped,    // one text wrapped to 370, centred on (240,64)
+  TallPanel,  // a black 600x250 panel centred on (240,0), one text wrapped to 370 at (240,64)
 };
 
 struct BannerLine {
@@ -70,18 +70,18 @@ class BannerBand {
 struct BannerSpec {
   std::string name = "banner";
   BannerKind kind = BannerKind::Find;
-  std::vector<BannerLine> lines;         // for Wrapped and TallPanel, the one text
-  double size = 20;                      // 17, 18, 19, 20 or 22 (a TallPanel is always 18)
-  double holdMs = 2500;                  // from show to the start of the fade-out
+  std::vector<BannerLine> lines;  // for Wrapped and TallPanel, the one text
+  double size = 20;               // 17, 18, 19, 20 or 22 (a TallPanel is always 18)
+  double holdMs = 2500;           // from show to the start of the fade-out
   double fadeOutMs = 500;
-  std::optional<Guard> guard{};          // unset: the scene's rules (remarks guarded or not)
-  double bandAlpha = 0.7;                // the band's alpha while up (0.6 in some scenes)
-  double delayMs = 0;                    // before the fade-in; it lies inside the hold
-  double fadeInMs = 200;                 // 0: up at once
-  std::optional<bool> clearsOthers{};    // unset: the scene's rules
+  std::optional<Guard> guard{};        // unset: the scene's rules (remarks guarded or not)
+  double bandAlpha = 0.7;              // the band's alpha while up (0.6 in some scenes)
+  double delayMs = 0;                  // before the fade-in; it lies inside the hold
+  double fadeInMs = 200;               // 0: up at once
+  std::optional<bool> clearsOthers{};  // unset: the scene's rules
   BannerForm form = BannerForm::Lines;
-  std::optional<eng::Color> color{};     // in place of the kind's colour
-  BannerBand* band = nullptr;            // a band made before; null makes the banner's own
+  std::optional<eng::Color> color{};  // in place of the kind's colour
+  BannerBand* band = nullptr;         // a band made before; null makes the banner's own
 };
 
 // What a caller may hang on one showing.

@@ -18,14 +18,9 @@ struct Step {
 };
 
 const Step kTimeline[] = {
-    {false, 0, {.alpha = 0.7}, 100},
-    {false, 100, {.yScale = 0}, 200},  // squashed to a line through y 160
-    {false, 300, {.yScale = 1}, 200},
-    {false, 500, {.alpha = 0}, 600},
-    {true, 600, {.alpha = 1}, 400},
-    {true, 1000, {.rotation = -10}, 100},
-    {true, 1100, {.rotation = 10}, 100},
-    {true, 1200, {.rotation = 0}, 100},
+    {false, 0, {.alpha = 0.7}, 100},      {false, 100, {.yScale = 0}, 200},  // squashed to a line through y 160
+    {false, 300, {.yScale = 1}, 200},     {false, 500, {.alpha = 0}, 600},     {true, 600, {.alpha = 1}, 400},
+    {true, 1000, {.rotation = -10}, 100}, {true, 1100, {.rotation = 10}, 100}, {true, 1200, {.rotation = 0}, 100},
     {true, 1500, {.x = 40}, 600},  // toward the notebook button
     {true, 2000, {.alpha = 0}, 200},
 };

@@ -11,8 +11,8 @@ namespace {
 
 // The janitor's diary: four entries down the left page and two at the top
 // of the right page.
-constexpr Box kLeft1{82, 69, 152, 53}, kLeft2{82, 125, 152, 53}, kLeft3{82, 178, 152, 53},
-    kLeft4{83, 231, 152, 53}, kRight1{272, 14, 156, 53}, kRight2{272, 69, 156, 53};
+constexpr Box kLeft1{82, 69, 152, 53}, kLeft2{82, 125, 152, 53}, kLeft3{82, 178, 152, 53}, kLeft4{83, 231, 152, 53},
+    kRight1{272, 14, 156, 53}, kRight2{272, 69, 156, 53};
 
 }  // namespace
 

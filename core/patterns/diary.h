@@ -28,9 +28,9 @@ struct Diary {
   const char* backgroundEn;
   std::array<DiaryEntry, 6> entries;  // down the left page, then down the right page
   const char* parent;
-  Field clueField = Field::none();    // the guard's diary takes the first clue photo ...
+  Field clueField = Field::none();       // the guard's diary takes the first clue photo ...
   const BalloonSpec* balloon = nullptr;  // ... and fades in the balloon with it
-  BackArrowOptions backArrow{};       // the janitor's plays its own click
+  BackArrowOptions backArrow{};          // the janitor's plays its own click
 };
 
 // The janitor's diary, until its scene is written (the guard's and the

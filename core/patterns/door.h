@@ -17,14 +17,14 @@ namespace patterns {
 class Scene;
 
 struct DoorSpec {
-  std::string name = "door";         // the way through is NAME-open
-  Box area;                          // the first hotspot, and the second one
+  std::string name = "door";  // the way through is NAME-open
+  Box area;                   // the first hotspot, and the second one
   eng::Sound sound{};
-  eng::Node* first = nullptr;        // takes the first touch in place of a hotspot (a door picture)
-  eng::Node* opens = nullptr;        // the open-door picture that fades in
-  eng::Node* closes = nullptr;       // or the closed-door picture that fades out
+  eng::Node* first = nullptr;   // takes the first touch in place of a hotspot (a door picture)
+  eng::Node* opens = nullptr;   // the open-door picture that fades in
+  eng::Node* closes = nullptr;  // or the closed-door picture that fades out
   double fadeMs = 200, fadeDelayMs = 0;
-  bool throughOpenPicture = false;   // the open picture takes the second touch (no new hotspot)
+  bool throughOpenPicture = false;  // the open picture takes the second touch (no new hotspot)
   std::string target;
   eng::Transition transition = eng::Transition::CrossFade;
 };

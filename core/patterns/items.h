@@ -37,16 +37,16 @@ class Scene;
 
 // Designated initialisers follow this order.
 struct PickUpSpec {
-  game::ItemStem item;               // stem: its held field is stem + "ei"
-  game::Field taken;                 // the taken field
-  eng::Node* picture = nullptr;      // the item's picture, made by the scene at its place
-  Banner* banner = nullptr;          // the find banner
-  double fadeMs = 100;               // the picture's fade-out; 0 hides it at once
-  eng::Node* touch = nullptr;        // what takes the touch, when not the picture itself
-  bool takenWhenFaded = false;       // the taken field is set when the fade ends
-  std::function<bool()> gate{};      // the pick-up acts only while this holds
-  eng::Sound chime{};                // empty: the shared item chime
-  std::function<void()> also{};      // the instance's own steps (the balloon)
+  game::ItemStem item;           // stem: its held field is stem + "ei"
+  game::Field taken;             // the taken field
+  eng::Node* picture = nullptr;  // the item's picture, made by the scene at its place
+  Banner* banner = nullptr;      // the find banner
+  double fadeMs = 100;           // the picture's fade-out; 0 hides it at once
+  eng::Node* touch = nullptr;    // what takes the touch, when not the picture itself
+  bool takenWhenFaded = false;   // the taken field is set when the fade ends
+  std::function<bool()> gate{};  // the pick-up acts only while this holds
+  eng::Sound chime{};            // empty: the shared item chime
+  std::function<void()> also{};  // the instance's own steps (the balloon)
 };
 
 class PickUp {
@@ -79,17 +79,17 @@ struct ItemAnswer {
 
 // Designated initialisers follow this order.
 struct UseSpec {
-  eng::Node* spot = nullptr;         // a hotspot, or the picture that serves as one
-  game::ItemStem item;               // the accepted item's stem
+  eng::Node* spot = nullptr;               // a hotspot, or the picture that serves as one
+  game::ItemStem item;                     // the accepted item's stem
   game::Field done = game::Field::none();  // the done field, if the use has one
-  eng::Sound sound{};                // the use sound
-  std::function<void()> effect{};    // state pictures swapped, animations, a new hotspot
-  Banner* refusal = nullptr;         // the remark that names what is missing
+  eng::Sound sound{};                      // the use sound
+  std::function<void()> effect{};          // state pictures swapped, animations, a new hotspot
+  Banner* refusal = nullptr;               // the remark that names what is missing
   eng::Sound refusalSound{};
   bool refusalSoundWithBanner = false;  // the sound only when the remark starts (inside its guard)
   std::vector<ItemAnswer> answers{};    // other items with their own answer, before the refusal
-  std::function<void()> refuse{};    // a refusal of the scene's own, in place of the banner and sound
-  bool switchesOff = true;           // the spot takes no more touches after the use
+  std::function<void()> refuse{};       // a refusal of the scene's own, in place of the banner and sound
+  bool switchesOff = true;              // the spot takes no more touches after the use
 };
 
 class ItemUse {
@@ -117,8 +117,8 @@ class ItemUse {
 
 struct BalloonSpec {
   eng::Vec2 centre;
-  double xScale = 1, yScale = 1;     // the lion's is turned upside down (yScale -1)
-  std::string captionKey;            // text-table key of the caption
+  double xScale = 1, yScale = 1;  // the lion's is turned upside down (yScale -1)
+  std::string captionKey;         // text-table key of the caption
   double captionSize = 20;
   eng::Vec2 captionCentre;
   double delayMs = 0, fadeMs = 300;

@@ -40,12 +40,12 @@ KeypadLayout safeGrid() {
 }  // namespace
 
 const KeypadLayout kSafeKeypad = safeGrid();
-const KeypadLayout kLab2Keypad =
-    labGrid({273, 332, 390}, {23, 87, 148, 211}, {{{97, 173}, {124.5, 173}, {152, 173}, {179.5, 173}}});
-const KeypadLayout kLab3Keypad =
-    labGrid({273, 332, 390}, {23, 87, 148, 211}, {{{94, 167}, {121.5, 167}, {149, 167}, {176.5, 167}}});
-const KeypadLayout kLab4Keypad =
-    labGrid({263, 322, 380}, {19, 83, 145, 207}, {{{89, 169}, {116.5, 169}, {144, 169}, {171.5, 169}}});
+const KeypadLayout kLab2Keypad = labGrid({273, 332, 390}, {23, 87, 148, 211},
+                                         {{{97, 173}, {124.5, 173}, {152, 173}, {179.5, 173}}});
+const KeypadLayout kLab3Keypad = labGrid({273, 332, 390}, {23, 87, 148, 211},
+                                         {{{94, 167}, {121.5, 167}, {149, 167}, {176.5, 167}}});
+const KeypadLayout kLab4Keypad = labGrid({263, 322, 380}, {19, 83, 145, 207},
+                                         {{{89, 169}, {116.5, 169}, {144, 169}, {171.5, 169}}});
 
 std::string digitPicture(int digit) { return "Graficos/e21n" + std::to_string(digit) + ".png"; }
 
@@ -94,12 +94,27 @@ void KeypadLock::enter() {
 
 // ---- The laboratory doors ----
 
-const LabDoor kLab2Door{&kLab2Keypad, "3175", "Codigo incorrecto Acceso Denegado",
-                        "Wrong code  Access Denied", "E76LAB2B", Tray::Closes, "E75LAB1"};
-const LabDoor kLab3Door{&kLab3Keypad, "2851", "Codigo incorrecto  Acceso Denegado",
-                        "Wrong code  Access Denied", "E77LAB3B", Tray::AsItWas, "E76LAB2B"};
-const LabDoor kLab4Door{&kLab4Keypad, "7394", "Codigo incorrecto  Acceso Denegado",
-                        "Wrong code  Access Denied", "E78LAB4B", Tray::AsItWas, "E77LAB3B"};
+const LabDoor kLab2Door{&kLab2Keypad,
+                        "3175",
+                        "Codigo incorrecto Acceso Denegado",
+                        "Wrong code  Access Denied",
+                        "E76LAB2B",
+                        Tray::Closes,
+                        "E75LAB1"};
+const LabDoor kLab3Door{&kLab3Keypad,
+                        "2851",
+                        "Codigo incorrecto  Acceso Denegado",
+                        "Wrong code  Access Denied",
+                        "E77LAB3B",
+                        Tray::AsItWas,
+                        "E76LAB2B"};
+const LabDoor kLab4Door{&kLab4Keypad,
+                        "7394",
+                        "Codigo incorrecto  Acceso Denegado",
+                        "Wrong code  Access Denied",
+                        "E78LAB4B",
+                        Tray::AsItWas,
+                        "E77LAB3B"};
 
 void labDoor(Scene& s, const LabDoor& door) {
   s.background();
@@ -110,10 +125,8 @@ void labDoor(Scene& s, const LabDoor& door) {
   BannerBand& failureBand = s.band("failure-band");
   BannerBand& findBand = s.band("access-band");
   // A wrong code leaves a find banner that is still up alone.
-  Banner& failure = s.banner({.name = "failure",
-                               .lines = {{door.failureEs, door.failureEn}},
-                               .clearsOthers = false,
-                               .band = &failureBand});
+  Banner& failure = s.banner(
+      {.name = "failure", .lines = {{door.failureEs, door.failureEn}}, .clearsOthers = false, .band = &failureBand});
   Banner& find = s.banner({.name = "access", .lines = {{"Acceso Concedido", "Access Granted"}}, .band = &findBand});
   Banner* failureBanner = &failure;
   Banner* findBanner = &find;

@@ -23,18 +23,18 @@ namespace patterns {
 class Scene;
 
 struct KeypadLayout {
-  std::array<Box, 10> digits;          // the key of digit d at index d
+  std::array<Box, 10> digits;  // the key of digit d at index d
   Box clear;
   Box enter;
-  std::array<eng::Vec2, 4> slots;      // top-left corners of the display
+  std::array<eng::Vec2, 4> slots;         // top-left corners of the display
   double slotXScale = 1, slotYScale = 1;  // growing right and down from the corner
 };
 
 // The four instances' grids and displays.
-extern const KeypadLayout kSafeKeypad;   // E21CAJAFA
-extern const KeypadLayout kLab2Keypad;   // E76LAB2A
-extern const KeypadLayout kLab3Keypad;   // E77LAB3A
-extern const KeypadLayout kLab4Keypad;   // E78LAB4A
+extern const KeypadLayout kSafeKeypad;  // E21CAJAFA
+extern const KeypadLayout kLab2Keypad;  // E76LAB2A
+extern const KeypadLayout kLab3Keypad;  // E77LAB3A
+extern const KeypadLayout kLab4Keypad;  // E78LAB4A
 
 // The names of the lock's objects: the display's slots "digit-1" to
 // "digit-4", the keys "key-0" to "key-9", "clear" and "enter".
@@ -47,8 +47,8 @@ inline constexpr const char* kKeypadEnterNode = "enter";
 std::string digitPicture(int digit);
 
 struct KeypadRules {
-  std::string code;                    // four digit characters
-  std::function<bool()> gate{};        // must hold for the right code; null: none
+  std::string code;              // four digit characters
+  std::function<bool()> gate{};  // must hold for the right code; null: none
   std::function<void()> success{};
   std::function<void()> failure{};
 };
@@ -100,9 +100,9 @@ struct LabDoor {
   const char* code;
   const char* failureEs;
   const char* failureEn;
-  const char* room;        // behind the door: the timed move's target
-  Tray trayBeforeMove;     // the first door closes the tray, the others leave it
-  const char* back;        // the back arrow's parent
+  const char* room;     // behind the door: the timed move's target
+  Tray trayBeforeMove;  // the first door closes the tray, the others leave it
+  const char* back;     // the back arrow's parent
 };
 
 extern const LabDoor kLab2Door;  // E76LAB2A

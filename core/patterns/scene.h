@@ -105,15 +105,15 @@ struct BackArrowOptions {
   Box place{30, 200, 58, 58};
   Transition transition = Transition::Fade;
   Tray tray = Tray::Closes;
-  bool ownClick = false;            // plays its own loaded copy of the click
-  std::function<void()> before{};   // the instance's steps before the tray closes
+  bool ownClick = false;           // plays its own loaded copy of the click
+  std::function<void()> before{};  // the instance's steps before the tray closes
 };
 
 // A way on: a hotspot that leaves to `target`.
 struct ExitOptions {
   Transition transition = Transition::CrossFade;
-  Sound sound{};                    // a step or door sound played as the player goes
-  std::function<void()> before{};   // the instance's own step, before the sound and the change
+  Sound sound{};                   // a step or door sound played as the player goes
+  std::function<void()> before{};  // the instance's own step, before the sound and the change
   Tray tray = Tray::Closes;
 };
 

@@ -86,9 +86,7 @@ struct Audio::Impl {
   int nextSound = 0;
   int nextBuffer = 0;
 
-  static std::string keyOf(const std::string& file, bool stream) {
-    return (stream ? "stream:" : "whole:") + file;
-  }
+  static std::string keyOf(const std::string& file, bool stream) { return (stream ? "stream:" : "whole:") + file; }
 
   void logOnce(const std::string& key, const std::string& line) {
     if (logged.insert(key).second && log) log(line);
@@ -205,10 +203,8 @@ struct Audio::Impl {
         if (mine->second.empty()) byOwner.erase(mine);
       }
     }
-    if (buffer && playedAnywhere(buffer))
-      releasedWhilePlaying[buffer].push_back(id);
-    else
-      entries.erase(it);
+    if (buffer && playedAnywhere(buffer)) releasedWhilePlaying[buffer].push_back(id);
+    else entries.erase(it);
     if (buffer) unref(buffer);
   }
 

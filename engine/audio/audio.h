@@ -21,9 +21,7 @@ inline constexpr int kLastMusicChannel = 25;
 inline constexpr int kAnyChannel = -1;
 inline constexpr int kLoopForever = -1;
 
-inline bool isMusicChannel(int channel) {
-  return channel >= kFirstMusicChannel && channel <= kLastMusicChannel;
-}
+inline bool isMusicChannel(int channel) { return channel >= kFirstMusicChannel && channel <= kLastMusicChannel; }
 
 // A loaded sound. Copies refer to the same buffer; an empty handle plays nothing.
 struct Sound {
@@ -34,7 +32,7 @@ struct Sound {
 
 struct PlayOptions {
   int channel = kAnyChannel;
-  int loops = 0;          // extra repeats; kLoopForever loops until stopped
+  int loops = 0;  // extra repeats; kLoopForever loops until stopped
   double fadeInMs = 0;
 };
 
@@ -106,7 +104,7 @@ class Audio {
   // fades; set it before the channel starts. Default 1.
   void setVolume(int channel, double volume);
   double volume(int channel) const;
-  void setMasterVolume(double volume);         // over every channel, music included
+  void setMasterVolume(double volume);  // over every channel, music included
   double masterVolume() const;
   // What the device is given for the channel: volume x master x fade.
   double deviceVolume(int channel) const;

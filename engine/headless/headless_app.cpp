@@ -74,9 +74,9 @@ void HeadlessApp::boot() {
   EngineParts parts;
   parts.audioDevice = std::move(device);
   std::shared_ptr<Links> links = links_;
-  parts.services = std::make_unique<HeadlessServices>(
-      options_.noDocumentsFolder ? std::string() : options_.saveDir, options_.deviceLanguage, options_.platform,
-      [links](const std::string& url) { links->urls.push_back(url); });
+  parts.services = std::make_unique<HeadlessServices>(options_.noDocumentsFolder ? std::string() : options_.saveDir,
+                                                      options_.deviceLanguage, options_.platform,
+                                                      [links](const std::string& url) { links->urls.push_back(url); });
   for (const auto& root : options_.assetRoots)
     if (!root.empty()) parts.assetRoots.push_back(root);
   parts.contentScale = options_.scale;

@@ -22,8 +22,8 @@ class RecordingAudio;
 inline constexpr double kFrameMs = 1000.0 / 60.0;
 
 struct HeadlessOptions {
-  std::string saveDir;                  // documents folder; "" makes a fresh temporary one
-  bool noDocumentsFolder = false;       // a device that gives no folder for saves
+  std::string saveDir;             // documents folder; "" makes a fresh temporary one
+  bool noDocumentsFolder = false;  // a device that gives no folder for saves
   std::string deviceLanguage = "en";
   std::string platform;                 // "" = the real platform's name
   double scale = 2;                     // content scale

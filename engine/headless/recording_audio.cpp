@@ -151,9 +151,7 @@ void RecordingAudio::setVolume(int channel, bool, double volume) {
   if (validChannel(channel)) channels_[channel].volume = volume;
 }
 
-bool RecordingAudio::playing(int channel, bool stream) {
-  return live(channel) && channels_[channel].stream == stream;
-}
+bool RecordingAudio::playing(int channel, bool stream) { return live(channel) && channels_[channel].stream == stream; }
 
 void RecordingAudio::tick(double now) {
   now_ = now;

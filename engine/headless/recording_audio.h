@@ -20,11 +20,11 @@ namespace eng {
 class RecordingAudio : public AudioDevice {
  public:
   struct ChannelState {
-    bool active = false;   // started and neither stopped nor ended (see endsAt)
-    std::string file;      // the game file name last played here
+    bool active = false;  // started and neither stopped nor ended (see endsAt)
+    std::string file;     // the game file name last played here
     bool stream = false;
     int loops = 0;
-    double volume = 1;     // as the device last got it (master included)
+    double volume = 1;  // as the device last got it (master included)
     double startedAt = 0;
     double endsAt = std::numeric_limits<double>::infinity();
   };
@@ -47,8 +47,8 @@ class RecordingAudio : public AudioDevice {
   // The file playing on the channel, or "" when it is silent.
   std::string file(int channel) const;
   bool isPlaying(int channel) const;
-  int loops(int channel) const;           // 0 when silent
-  double volume(int channel) const;       // the device volume last set, playing or not
+  int loops(int channel) const;      // 0 when silent
+  double volume(int channel) const;  // the device volume last set, playing or not
   const ChannelState& channel(int channel) const;
   // Game file names held loaded, in load order (a file loaded twice shows twice).
   std::vector<std::string> loaded() const;

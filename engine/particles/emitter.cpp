@@ -17,8 +17,8 @@ double radians(double degrees) { return degrees * M_PI / 180.0; }
 
 }  // namespace
 
-Emitter::Emitter(Particles& particles, std::string emitterName, double px, double py,
-                 double dir, bool isDrawn, bool loops)
+Emitter::Emitter(Particles& particles, std::string emitterName, double px, double py, double dir, bool isDrawn,
+                 bool loops)
     : Node(Kind::Emitter), direction(dir), drawn(isDrawn), loop(loops), particles_(&particles) {
   name = std::move(emitterName);
   x = px;
@@ -134,8 +134,8 @@ void Emitter::spawn(std::uint32_t index, double age, const Affine& world) {
   Random& rnd = particles_ ? particles_->random() : fallbackRandom_;
   // Always draw the same count of numbers, so one setting's change leaves the
   // others' sequences alone.
-  double u1 = rnd.uniform(), u2 = rnd.uniform(), uDir = rnd.uniform(), uSpeed = rnd.uniform(),
-         uRot = rnd.uniform(), uScale = rnd.uniform();
+  double u1 = rnd.uniform(), u2 = rnd.uniform(), uDir = rnd.uniform(), uSpeed = rnd.uniform(), uRot = rnd.uniform(),
+         uScale = rnd.uniform();
 
   Particle p{};
   p.attachment = index;
@@ -200,9 +200,7 @@ bool Emitter::advance(Particle& p, const ParticleType& t, double ms, const Affin
     double worldScale = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
     double refY = t.pictureReferenceY();
     double reach = std::hypot(t.width / 2, std::max(refY, t.height - refY)) * p.scale * worldScale;
-    if (c.x + reach < 0 || c.x - reach > kCanvasWidth || c.y + reach < 0 ||
-        c.y - reach > kCanvasHeight)
-      return false;
+    if (c.x + reach < 0 || c.x - reach > kCanvasWidth || c.y + reach < 0 || c.y - reach > kCanvasHeight) return false;
   }
   return true;
 }
@@ -211,10 +209,9 @@ void Emitter::forEachParticle(const std::function<void(const ParticleSprite&)>& 
   for (const Particle& p : pool_) {
     const ParticleType& t = attachments_[p.attachment].type;
     double rotation = p.spin;
-    if (t.turnWithMotion && (p.vx != 0 || p.vy != 0))
-      rotation += std::atan2(p.vx, -p.vy) * 180.0 / M_PI;
-    visit(ParticleSprite{t.picture, t.width, t.height, p.x, p.y, rotation, p.scale, p.alpha,
-                         t.additive, t.pictureReferenceY()});
+    if (t.turnWithMotion && (p.vx != 0 || p.vy != 0)) rotation += std::atan2(p.vx, -p.vy) * 180.0 / M_PI;
+    visit(ParticleSprite{t.picture, t.width, t.height, p.x, p.y, rotation, p.scale, p.alpha, t.additive,
+                         t.pictureReferenceY()});
   }
 }
 

@@ -31,9 +31,9 @@ struct ParticleSprite {
   double x, y;              // position in the emitter's frame
   double rotation;          // degrees clockwise
   double scale;
-  double alpha;             // the particle's own; the emitter's effective alpha multiplies in
+  double alpha;  // the particle's own; the emitter's effective alpha multiplies in
   bool additive;
-  double referenceY;        // the picture point (width/2, referenceY) sits on (x, y)
+  double referenceY;  // the picture point (width/2, referenceY) sits on (x, y)
 
   // Maps the picture's rectangle [0,width) x [0,height) into the emitter's
   // frame; the emitter's worldTransform() times this places it on the canvas.
@@ -47,8 +47,7 @@ class Emitter : public Node {
  public:
   // Registers with `particles`, which steps it every frame; the emitter
   // unregisters itself when it is freed (with its screen's group).
-  Emitter(Particles& particles, std::string name, double x, double y, double direction,
-          bool drawn, bool loop);
+  Emitter(Particles& particles, std::string name, double x, double y, double direction, bool drawn, bool loop);
   ~Emitter() override;
 
   double direction = 0;  // degrees: 0 up, 90 right

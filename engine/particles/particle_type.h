@@ -45,9 +45,12 @@ enum class EmissionShape { Point = 0, Disc = 1, Ring = 2 };
 // Reads a shape code; an unknown code emits from a point.
 inline EmissionShape emissionShape(int code) {
   switch (code) {
-    case 1: return EmissionShape::Disc;
-    case 2: return EmissionShape::Ring;
-    default: return EmissionShape::Point;
+    case 1:
+      return EmissionShape::Disc;
+    case 2:
+      return EmissionShape::Ring;
+    default:
+      return EmissionShape::Point;
   }
 }
 

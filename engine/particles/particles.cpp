@@ -26,8 +26,8 @@ const ParticleType* Particles::type(const std::string& name) const {
   return it == types_.end() ? nullptr : &it->second;
 }
 
-Emitter* Particles::createEmitter(Group& group, const std::string& name, double x, double y,
-                                  double direction, bool drawn, bool loop) {
+Emitter* Particles::createEmitter(Group& group, const std::string& name, double x, double y, double direction,
+                                  bool drawn, bool loop) {
   return group.add<Emitter>(*this, name, x, y, direction, drawn, loop);
 }
 

@@ -37,8 +37,8 @@ class Particles {
 
   // ---- Emitters ----
   // Makes an emitter and adds it to `group` above what is there now.
-  Emitter* createEmitter(Group& group, const std::string& name, double x, double y,
-                         double direction, bool drawn, bool loop);
+  Emitter* createEmitter(Group& group, const std::string& name, double x, double y, double direction, bool drawn,
+                         bool loop);
   // Attaches the named type; false (and logged) when no such type exists.
   bool attach(Emitter& emitter, const std::string& typeName, Emission emission);
   // The emitter made last with that name that still exists, or null.

@@ -12,9 +12,7 @@ namespace eng {
 
 namespace {
 
-int mixVolume(double volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-}
+int mixVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -145,8 +143,7 @@ void MixerDevice::play(int channel, int handle, bool stream, int loops, double f
   int fade = static_cast<int>(std::lround(fadeInMs));
   int played = fade > 0 ? Mix_FadeInChannel(channel, it->second, repeats, fade)
                         : Mix_PlayChannel(channel, it->second, repeats);
-  if (played < 0)
-    SDL_Log("audio: cannot play on %d: %s", channel, Mix_GetError());
+  if (played < 0) SDL_Log("audio: cannot play on %d: %s", channel, Mix_GetError());
 }
 
 void MixerDevice::stop(int channel, bool stream) {

@@ -138,7 +138,7 @@ struct Renderer::Impl {
   TransitionView transition;
   std::optional<SDL_Rect> clip;
 
-  std::unordered_map<std::string, Texture> textures;       // by resolved path
+  std::unordered_map<std::string, Texture> textures;        // by resolved path
   std::unordered_map<std::string, PictureChoice> pictures;  // by file
   std::optional<bool> picturesAtX2;                         // the x2 choice `pictures` was made for
   std::unordered_map<TextKey, Texture, TextHash, TextEq> texts;
@@ -150,7 +150,7 @@ struct Renderer::Impl {
   // The view's screens when last looked at, by their lifetimes: a weak
   // reference keeps a gone screen's lifetime from being mistaken for a new one's.
   std::vector<LifetimeWeak> screensSeen;
-  std::vector<std::string> awaited;      // shown pictures of arriving screens a worker still decodes
+  std::vector<std::string> awaited;  // shown pictures of arriving screens a worker still decodes
 
   // A clear not yet made: the first thing drawn may cover the whole target.
   bool clearPending = false;
@@ -409,8 +409,9 @@ struct Renderer::Impl {
   }
 
   void paint(PaintTexture& tex, const Affine& t, double w, double h, Tint tn, Blend blend) {
-    if (clearPending) settleClear(blend == Blend::Copy && tn.a == 255 && tn.r == 255 && tn.g == 255 &&
-                                  tn.b == 255 && coversCanvas(tex, t, w, h));
+    if (clearPending)
+      settleClear(blend == Blend::Copy && tn.a == 255 && tn.r == 255 && tn.g == 255 && tn.b == 255 &&
+                  coversCanvas(tex, t, w, h));
     painter->draw(tex, t, w, h, tn, blend);
   }
 
@@ -422,8 +423,7 @@ struct Renderer::Impl {
   // One rendered line of `font` at the pixel size `t` gives it; `place`
   // turns the line's logical size into where its top-left corner goes.
   template <class Place>
-  void drawLine(const Font& font, const std::string& line, const Affine& t, Color color, double alpha,
-                Place place) {
+  void drawLine(const Font& font, const std::string& line, const Affine& t, Color color, double alpha, Place place) {
     if (line.empty() || font.size <= 0) return;
     double scale = pixelScale(t);
     if (scale <= 0) return;
@@ -472,10 +472,8 @@ struct Renderer::Impl {
     switch (n.kind()) {
       case Node::Kind::Group: {
         const auto& g = static_cast<const Group&>(n);
-        if (&g == view)
-          drawView(g, t, alpha);
-        else
-          drawGroup(g, t, alpha);
+        if (&g == view) drawView(g, t, alpha);
+        else drawGroup(g, t, alpha);
         break;
       }
       case Node::Kind::Image: {
@@ -488,8 +486,12 @@ struct Renderer::Impl {
         fill(t, rect.width, rect.height, rect.fill, alpha);
         break;
       }
-      case Node::Kind::Text: drawText(static_cast<const Text&>(n), t, alpha); break;
-      case Node::Kind::Emitter: drawEmitter(static_cast<const Emitter&>(n), t, alpha); break;
+      case Node::Kind::Text:
+        drawText(static_cast<const Text&>(n), t, alpha);
+        break;
+      case Node::Kind::Emitter:
+        drawEmitter(static_cast<const Emitter&>(n), t, alpha);
+        break;
     }
   }
 
@@ -577,10 +579,8 @@ struct Renderer::Impl {
     for (const auto& child : g.children()) {
       const Node* c = child.get();
       if (composing && c == transition.from) continue;  // drawn with the arriving screen
-      if (composing && c == transition.to)
-        drawTransition(t, alpha);
-      else
-        drawNode(*c, t, alpha);
+      if (composing && c == transition.to) drawTransition(t, alpha);
+      else drawNode(*c, t, alpha);
     }
     restoreClip(saved);
   }
@@ -590,8 +590,12 @@ struct Renderer::Impl {
     const Group& to = *transition.to;
     double p = std::clamp(transition.progress, 0.0, 1.0);
     switch (transition.kind) {
-      case Transition::None: drawNode(to, t, alpha); return;
-      case Transition::CrossFade: crossFade(from, to, t, alpha, p); return;
+      case Transition::None:
+        drawNode(to, t, alpha);
+        return;
+      case Transition::CrossFade:
+        crossFade(from, to, t, alpha, p);
+        return;
       case Transition::Fade: {
         // Through black: the old screen darkens in the first half, the new
         // one brightens in the second.
@@ -729,8 +733,7 @@ void Renderer::draw(Engine& engine, int pixelWidth, int pixelHeight) {
   m.engine = nullptr;
 }
 
-bool writeScreenshot(Engine& engine, const std::string& path, int pixelWidth, int pixelHeight,
-                     std::string* error) {
+bool writeScreenshot(Engine& engine, const std::string& path, int pixelWidth, int pixelHeight, std::string* error) {
   if (pixelWidth <= 0 || pixelHeight <= 0) {
     if (error) *error = "screenshot size must be positive";
     return false;

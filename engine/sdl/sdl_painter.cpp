@@ -19,9 +19,12 @@ struct SdlTexture final : PaintTexture {
 
 SDL_BlendMode sdlBlend(Blend b) {
   switch (b) {
-    case Blend::Copy: return SDL_BLENDMODE_NONE;
-    case Blend::Over: return SDL_BLENDMODE_BLEND;
-    case Blend::Add: return SDL_BLENDMODE_ADD;
+    case Blend::Copy:
+      return SDL_BLENDMODE_NONE;
+    case Blend::Over:
+      return SDL_BLENDMODE_BLEND;
+    case Blend::Add:
+      return SDL_BLENDMODE_ADD;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -124,10 +127,8 @@ class SdlPainter final : public Painter {
       if (dst.w <= 0 || dst.h <= 0) return;
       SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(tex, tint.a);
-      if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(r_, tex, nullptr, &dst);
-      else
-        SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, flip);
+      if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
+      else SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, flip);
       return;
     }
     if (t.determinant() == 0) return;

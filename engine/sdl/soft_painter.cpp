@@ -103,9 +103,7 @@ inline __m128i div255x8(__m128i x) {
 }
 
 // Each pixel's alpha in all four of its 16-bit lanes.
-inline __m128i alphaLanes(__m128i x) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
-}
+inline __m128i alphaLanes(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
 
 template <Blend B, Mod M>
 inline __m128i blendFour(__m128i s, __m128i d, __m128i factors) {
@@ -223,7 +221,7 @@ class RowSolver {
 
  private:
   struct Axis {
-    bool flat = false;          // the coordinate does not change along a row
+    bool flat = false;  // the coordinate does not change along a row
     double base0 = 0, baseY = 0, size = 0;
     double lo0 = 0, hi0 = 0, slope = 0;
   };
@@ -337,9 +335,13 @@ class SoftPainter final : public Painter {
     // A faded or tinted opaque picture still covers by its alpha.
     if (mod != Mod::None && blend == Blend::Copy) blend = Blend::Over;
     switch (blend) {
-      case Blend::Copy: drawWith<Blend::Copy, Mod::None>(tex, m, f); return;
-      case Blend::Over: return dispatch<Blend::Over>(mod, tex, m, f);
-      case Blend::Add: return dispatch<Blend::Add>(mod, tex, m, f);
+      case Blend::Copy:
+        drawWith<Blend::Copy, Mod::None>(tex, m, f);
+        return;
+      case Blend::Over:
+        return dispatch<Blend::Over>(mod, tex, m, f);
+      case Blend::Add:
+        return dispatch<Blend::Add>(mod, tex, m, f);
     }
   }
 
@@ -355,9 +357,12 @@ class SoftPainter final : public Painter {
   template <Blend B>
   void dispatch(Mod mod, const SoftTexture& tex, const Affine& m, const Factors& f) {
     switch (mod) {
-      case Mod::None: return drawWith<B, Mod::None>(tex, m, f);
-      case Mod::Alpha: return drawWith<B, Mod::Alpha>(tex, m, f);
-      case Mod::Tint: return drawWith<B, Mod::Tint>(tex, m, f);
+      case Mod::None:
+        return drawWith<B, Mod::None>(tex, m, f);
+      case Mod::Alpha:
+        return drawWith<B, Mod::Alpha>(tex, m, f);
+      case Mod::Tint:
+        return drawWith<B, Mod::Tint>(tex, m, f);
     }
   }
 

@@ -11,22 +11,22 @@
 #include "engine/engine.h"
 #include "engine/frame_changes.h"
 #include "engine/screen_fit.h"
-#include "engine/window_size.h"
 #include "engine/sdl/asset_roots.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/frame_stats.h"
 #include "engine/sdl/mixer_device.h"
 #include "engine/sdl/renderer.h"
-#include "engine/sdl/window_drawing.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/touch_input.h"
+#include "engine/sdl/window_drawing.h"
+#include "engine/window_size.h"
 
 namespace eng {
 
 namespace {
 
 constexpr double kLongestFrameMs = 100;  // a stall (a drag of the window, a debugger) is not replayed at once
-constexpr Uint32 kFramePacingMs = 16;  // pacing when the renderer has no vsync, or nothing was presented
+constexpr Uint32 kFramePacingMs = 16;    // pacing when the renderer has no vsync, or nothing was presented
 constexpr int kMinimisedWaitMs = 50;
 // An arriving screen whose pictures workers still decode is held back this
 // long at most, looking again every kHoldPollMs.
@@ -110,7 +110,8 @@ ScreenFit measure(SDL_Window* window, SDL_Renderer* renderer) {
 struct StopSignals {
   // A hang-up (the terminal that started the game closed) ends the game as
   // a termination does: saved first.
-  struct sigaction oldInt {}, oldTerm {}, oldHup {};
+  struct sigaction oldInt {
+  }, oldTerm{}, oldHup{};
   StopSignals() {
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;

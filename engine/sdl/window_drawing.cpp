@@ -90,10 +90,8 @@ WindowRenderer makeWindowRenderer(SDL_Window* window) {
     why = "no GPU device";
   } else {
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r)
-      soft = softwareRenderer(r, why);
-    else
-      why = std::string("no accelerated renderer: ") + SDL_GetError();
+    if (r) soft = softwareRenderer(r, why);
+    else why = std::string("no accelerated renderer: ") + SDL_GetError();
   }
   if (forced && std::strcmp(forced, "own") == 0) {
     out.ownPainter = true;
@@ -157,10 +155,8 @@ bool WindowDrawing::makeFrame(int w, int h) {
   SDL_SetTextureBlendMode(streamed_, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(streamed_, SDL_ScaleModeNearest);
   // The pictures already made stay: only the surface drawn into changes.
-  if (renderer_)
-    renderer_->retarget(frame_);
-  else
-    useRenderer(std::make_unique<Renderer>(frame_));
+  if (renderer_) renderer_->retarget(frame_);
+  else useRenderer(std::make_unique<Renderer>(frame_));
   if (old) SDL_FreeSurface(old);
   return true;
 }

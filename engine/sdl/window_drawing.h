@@ -63,5 +63,4 @@ class WindowDrawing {
   SDL_Texture* streamed_ = nullptr;
 };
 
-
 }  // namespace eng

@@ -111,7 +111,7 @@ class ScrollView : public Group {
   std::deque<Sample> samples_;      // recent finger points, for the release speed
 
   bool flinging_ = false;
-  bool frameActive_ = false;        // a frame callback is registered
+  bool frameActive_ = false;  // a frame callback is registered
   Vec2 velocity_;
   double lastFrame_ = 0;
 };

@@ -21,7 +21,7 @@ class Slider : public Group {
  public:
   static constexpr int kMin = 0;
   static constexpr int kMax = 100;
-  static constexpr double kHeight = 30;       // touch area and thumb height
+  static constexpr double kHeight = 30;  // touch area and thumb height
   static constexpr double kThumbWidth = 16;
   static constexpr double kTrackHeight = 6;
 

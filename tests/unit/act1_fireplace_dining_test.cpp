@@ -5,8 +5,8 @@
 #include <string>
 
 #include "act1/flames.h"
-#include "core/shared.h"
 #include "core/patterns/keypad.h"
+#include "core/shared.h"
 #include "engine/particles/particles.h"
 #include "tests/unit/act1_fixture.h"
 
@@ -21,8 +21,8 @@ struct GroundFloor : patterns_testing::Act1Scenes {
   void SetUp() override {
     Act1Scenes::SetUp();
     sounds({"Audio/item.wav", "Audio/cambior.wav", "Audio/librerom.wav", "Audio/clibro.wav", "Audio/spanel.wav",
-               "Audio/pcbip.wav", "Audio/schip.mp3", "Audio/ubip.wav", "Audio/slide.wav", "Audio/ccaballero.wav",
-               "Audio/stoneg.wav", "Audio/tile.wav", "Audio/unlock.wav", "Audio/scajaf.wav"});
+            "Audio/pcbip.wav", "Audio/schip.mp3", "Audio/ubip.wav", "Audio/slide.wav", "Audio/ccaballero.wav",
+            "Audio/stoneg.wav", "Audio/tile.wav", "Audio/unlock.wav", "Audio/scajaf.wav"});
   }
   size_t particles() { return game::Particles().liveParticles(); }
   void swapSlots(int a, int b) {
@@ -427,13 +427,9 @@ TEST_F(GroundFloor, SafeOpensToItsCodeOnlyOnceTheProjectorHasRun) {
     bool opens;
   } cases[] = {
       {"0", "5917", 0, false},  // the right code before the film: silence
-      {"0", "1234", 1, false},
-      {"0", "591", 1, false},
-      {"0", "", 1, false},
-      {"1", "5917", 0, true},
-      {"1", "59178", 0, true},  // a fifth digit is not keyed
-      {"1", "0591", 1, false},
-      {"1", "917", 1, false},
+      {"0", "1234", 1, false}, {"0", "591", 1, false},  {"0", "", 1, false},
+      {"1", "5917", 0, true},  {"1", "59178", 0, true},  // a fifth digit is not keyed
+      {"1", "0591", 1, false}, {"1", "917", 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.projectorRan) + " " + c.keys);

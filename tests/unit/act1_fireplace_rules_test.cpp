@@ -34,7 +34,7 @@ TEST(PortraitRow, SwapsBySlotSolveOnlyInTheOrderOfALife) {
       {{{1, 5}, {2, 4}, {2, 3}}, true},  // the shortest way from the start
       {{{1, 5}, {2, 4}}, false},
       {{{2, 3}, {1, 5}, {2, 4}, {2, 3}, {2, 3}}, false},  // the last pair undone again
-      {{{5, 1}, {4, 2}, {3, 2}}, true},                    // either portrait picked first
+      {{{5, 1}, {4, 2}, {3, 2}}, true},                   // either portrait picked first
       {{{1, 2}, {1, 2}, {1, 5}, {2, 4}, {2, 3}}, true},
       {{{1, 5}, {2, 3}, {2, 4}}, false},
   };
@@ -146,9 +146,9 @@ TEST(ClockHands, EightHourAndFourMinutePressesInAnyOrderOpenAtTheLastPress) {
       {"HMHMHMHMHHHH", {12}},
       {"MHHMHHMHHMHH", {12}},
       {std::string(20, 'H') + "MMMM", {24}},
-      {"HHHHHHHMMMM", {}},    // seven hour presses
-      {"HHHHHHHHMMM", {}},    // three minute presses
-      {"HHHHHHHHHMMMM", {}},  // nine hour presses
+      {"HHHHHHHMMMM", {}},                                // seven hour presses
+      {"HHHHHHHHMMM", {}},                                // three minute presses
+      {"HHHHHHHHHMMMM", {}},                              // nine hour presses
       {"HHHHHHHHMMMM" + std::string(12, 'H'), {12, 24}},  // twelve more: open again
       {"HHHHHHHHMMMM" + std::string(12, 'M'), {12, 24}},
       {"", {}},

@@ -88,9 +88,9 @@ constexpr double kBackX = 59, kBackY = 229;
 struct RoofAttic : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const char* wav : {"Audio/cerrada.wav", "Audio/projector.wav", "Audio/bip.wav", "Audio/pasos.wav",
-                            "Audio/ccaballero.wav", "Audio/spasosm.wav", "Audio/spuerta.wav", "Audio/tile.wav",
-                            "Audio/palanca.wav"})
+    for (const char* wav :
+         {"Audio/cerrada.wav", "Audio/projector.wav", "Audio/bip.wav", "Audio/pasos.wav", "Audio/ccaballero.wav",
+          "Audio/spasosm.wav", "Audio/spuerta.wav", "Audio/tile.wav", "Audio/palanca.wav"})
       game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
     // Long enough that its 21 plays outlast a projection.
     game_testing::writeWav(std::filesystem::path(extraAssets) / "Audio/projector.wav", 2000);
@@ -163,16 +163,9 @@ TEST_F(RoofAttic, ProjectorRunCastsTheCodeDigitByDigitThenPhotographsTheLastFram
     int pista4b;
   };
   const Moment moments[] = {
-      {1950, "", 0, 0, 0},
-      {2100, "5", 1, 1, 0},
-      {5100, "59", 1, 2, 0},
-      {8100, "591", 1, 3, 0},
-      {11100, "5917", 1, 4, 0},
-      {14100, "5917A", 1, 4, 0},
-      {17100, "5917AB", 1, 4, 0},
-      {20950, "5917AB", 1, 4, 0},
-      {21100, "5917AB", 1, 4, 1},
-      {22100, "", 1, 4, 1},
+      {1950, "", 0, 0, 0},        {2100, "5", 1, 1, 0},      {5100, "59", 1, 2, 0},      {8100, "591", 1, 3, 0},
+      {11100, "5917", 1, 4, 0},   {14100, "5917A", 1, 4, 0}, {17100, "5917AB", 1, 4, 0}, {20950, "5917AB", 1, 4, 0},
+      {21100, "5917AB", 1, 4, 1}, {22100, "", 1, 4, 1},
   };
   for (const Moment& m : moments) {
     at(touched, m.ms);
@@ -237,9 +230,9 @@ TEST_F(RoofAttic, LeavingAtAnyStageOfTheRunEndsIt) {
     const char* by;
   };
   // A tap ends a frame after it begins: these leave just before a cue is due.
-  const Leave leaves[] = {{500, "stairs"}, {1970, "stairs"}, {2100, "stairs"}, {4970, "stairs"},
-                          {7970, "stairs"}, {10970, "stairs"}, {12500, "stairs"}, {16000, "stairs"},
-                          {20970, "stairs"}, {21500, "stairs"}, {1970, "notebook"}, {4970, "notebook"},
+  const Leave leaves[] = {{500, "stairs"},    {1970, "stairs"},  {2100, "stairs"},   {4970, "stairs"},
+                          {7970, "stairs"},   {10970, "stairs"}, {12500, "stairs"},  {16000, "stairs"},
+                          {20970, "stairs"},  {21500, "stairs"}, {1970, "notebook"}, {4970, "notebook"},
                           {20970, "notebook"}};
   for (const Leave& l : leaves) {
     SCOPED_TRACE(std::string(l.by) + " at " + std::to_string(l.ms));

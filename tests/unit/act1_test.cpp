@@ -365,10 +365,8 @@ TEST_F(Act1, FogIsClearedOnEveryExitAndStartsAfreshOnTheNextVisit) {
     const char* to;
     size_t wisps;  // in the scene's first second
   } exits[] = {
-      {"E02CASETA", "cabin-door", "E03INTCASETA", 4},
-      {"E02CASETA", "drive", "E05MANSION", 4},
-      {"E02CASETA", "back-arrow", "E01PORTONES", 4},
-      {"E05MANSION", "way-to-door", "E06PUERTA", 6},
+      {"E02CASETA", "cabin-door", "E03INTCASETA", 4}, {"E02CASETA", "drive", "E05MANSION", 4},
+      {"E02CASETA", "back-arrow", "E01PORTONES", 4},  {"E05MANSION", "way-to-door", "E06PUERTA", 6},
       {"E05MANSION", "back-arrow", "E02CASETA", 6},
   };
   for (const auto& e : exits) {

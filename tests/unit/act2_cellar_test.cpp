@@ -46,10 +46,8 @@ TEST(PadlockRules, OpensOnlyAtMoonKeyStarWithTheBottleUncorked) {
     bool uncorked, opens;
   };
   const Case cases[] = {
-      {{stripX(4), stripX(6), stripX(8)}, true, true},
-      {{stripX(4), stripX(6), stripX(8)}, false, false},
-      {{stripX(6), stripX(4), stripX(8)}, true, false},
-      {{stripX(4), stripX(6), stripX(7)}, true, false},
+      {{stripX(4), stripX(6), stripX(8)}, true, true},        {{stripX(4), stripX(6), stripX(8)}, false, false},
+      {{stripX(6), stripX(4), stripX(8)}, true, false},       {{stripX(4), stripX(6), stripX(7)}, true, false},
       {{stripX(4) + 0.5, stripX(6), stripX(8)}, true, false},  // mid-slide: positions compare exactly
       {{stripX(0), stripX(0), stripX(0)}, true, false},
   };
@@ -80,8 +78,8 @@ constexpr double kStripY[3] = {161, 211, 261};
 struct Cellar : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const char* wav : {"Audio/spuerta.wav", "Audio/tile.wav", "Audio/luz.wav", "Audio/rotarb.wav", "Audio/cemb.wav",
-                            "Audio/spasosm.wav"})
+    for (const char* wav : {"Audio/spuerta.wav", "Audio/tile.wav", "Audio/luz.wav", "Audio/rotarb.wav",
+                            "Audio/cemb.wav", "Audio/spasosm.wav"})
       game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
   }
   // A field as a save line holds it after a load: as text.

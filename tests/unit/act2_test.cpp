@@ -40,13 +40,13 @@ TEST(SafeDials, ATouchTurnsOnlyTheDialWhoseCircleHoldsIt) {
     double x, y;
     std::optional<int> dial;
   } cases[] = {
-      {220.5, 122, 0},      // the centres
+      {220.5, 122, 0},  // the centres
       {164.5, 215, 1},
       {277, 214.5, 2},
-      {220.5, 70.6, 0},     // just inside the top dial's rim
+      {220.5, 70.6, 0},          // just inside the top dial's rim
       {190, 168, std::nullopt},  // where the top and lower-left pictures overlap, outside both circles
-      {215, 170, 0},        // in the overlap, inside the top circle only
-      {180, 170, 1},        // in the overlap, inside the lower-left circle only
+      {215, 170, 0},             // in the overlap, inside the top circle only
+      {180, 170, 1},             // in the overlap, inside the lower-left circle only
       {168, 72, std::nullopt},   // a corner of the top picture
       {400, 160, std::nullopt},  // the handle
   };
@@ -54,7 +54,8 @@ TEST(SafeDials, ATouchTurnsOnlyTheDialWhoseCircleHoldsIt) {
   // No point lies in two circles: the centres are further apart than two radii.
   for (size_t i = 0; i < act2::kSafeDials.size(); ++i)
     for (size_t j = i + 1; j < act2::kSafeDials.size(); ++j)
-      EXPECT_GT(std::hypot(act2::kSafeDials[i].cx - act2::kSafeDials[j].cx, act2::kSafeDials[i].cy - act2::kSafeDials[j].cy),
+      EXPECT_GT(std::hypot(act2::kSafeDials[i].cx - act2::kSafeDials[j].cx,
+                           act2::kSafeDials[i].cy - act2::kSafeDials[j].cy),
                 2 * act2::kDialRadius);
 }
 
@@ -64,7 +65,7 @@ TEST(SafeDials, OnlyTheThreeTargetAnglesOpen) {
     bool opens;
   } cases[] = {
       {{90, 270, 315}, true},  {{45, 270, 315}, false}, {{135, 270, 315}, false}, {{90, 225, 315}, false},
-      {{90, 270, 360}, false}, {{0, 0, 0}, false},      {{450, 270, 315}, false},  {{90, 270, -45}, false},
+      {{90, 270, 360}, false}, {{0, 0, 0}, false},      {{450, 270, 315}, false}, {{90, 270, -45}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(act2::safeOpens(c.angles), c.opens) << c.angles[0] << " " << c.angles[1] << " " << c.angles[2];
@@ -143,7 +144,7 @@ TEST_F(Act2, HubWaysLeadWhereTheyNameAndItsBackArrowToTheKitchen) {
   struct Case {
     const char* spot;
     const char* target;
-  } cases[] = {{"birds", "E37PAJAROS"}, {"storehouse", "E53BODEGA"}, {"fountain", "E39FUENTE"},
+  } cases[] = {{"birds", "E37PAJAROS"}, {"storehouse", "E53BODEGA"},   {"fountain", "E39FUENTE"},
                {"cellar", "E56EVINOS"}, {"cellar-steps", "E56EVINOS"}, {patterns::kBackArrowNode, "E22COCINA"}};
   for (const Case& c : cases) {
     enter("E38JARDINES");
@@ -553,7 +554,8 @@ TEST_F(Act2, BaseOpensOnceWithTheStoneSoundAndTheMedallionCanBeTakenAtOnce) {
 }
 
 TEST_F(Act2, EngravingShowsItsSpanishPictureOnlyForSpanish) {
-  for (auto [language, file] : {std::pair{"es", "Graficos/E41GRABADOBGe.jpg"}, {"en", "Graficos/E41GRABADOBG.jpg"},
+  for (auto [language, file] : {std::pair{"es", "Graficos/E41GRABADOBGe.jpg"},
+                                {"en", "Graficos/E41GRABADOBG.jpg"},
                                 {"fr", "Graficos/E41GRABADOBG.jpg"}}) {
     game::setText("idioma", language);
     enter("E41GRABADO");

@@ -74,8 +74,8 @@ namespace {
 struct Act3Door : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const char* wav : {"Audio/palanca.wav", "Audio/cbateria.wav", "Audio/tportonc.wav", "Audio/sportonc.wav",
-                            "Audio/spasosm.wav"})
+    for (const char* wav :
+         {"Audio/palanca.wav", "Audio/cbateria.wav", "Audio/tportonc.wav", "Audio/sportonc.wav", "Audio/spasosm.wav"})
       game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
     elsewhere("E63COMPLEJOS");
     elsewhere("E60BOTVINO");

@@ -18,8 +18,8 @@ namespace {
 struct Act3Steam : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const char* wav : {"Audio/vapor.wav", "Audio/dolor.wav", "Audio/svalvula.wav", "Audio/ccaballero.wav",
-                            "Audio/spasosm.wav"})
+    for (const char* wav :
+         {"Audio/vapor.wav", "Audio/dolor.wav", "Audio/svalvula.wav", "Audio/ccaballero.wav", "Audio/spasosm.wav"})
       game_testing::writeWav(std::filesystem::path(extraAssets) / wav, 300);
     elsewhere("E69MAQUINAS");
     elsewhere("E63COMPLEJOS");

@@ -66,7 +66,7 @@ TEST_F(Animation, ACancelledTweenStopsWhereItIsWithoutItsCompletion) {
   Tweens::Id later = e->tween(box, {.x = 10}, {.time = 100, .delay = 500});
   run(100);
   e->cancelTween(fadeIn);
-  box->alpha = 0;  // set by hand: nothing writes it back
+  box->alpha = 0;         // set by hand: nothing writes it back
   e->cancelTween(later);  // still waiting out its delay: it never starts
   e->cancelTween(0);
   run(600);
@@ -78,9 +78,11 @@ TEST_F(Animation, ACancelledTweenStopsWhereItIsWithoutItsCompletion) {
 
 TEST_F(Animation, StartAndCompletionCallbacksRunOnceInOrder) {
   std::vector<int> calls;
-  e->tween(box, {.y = 5}, {.time = 100, .delay = 10,
-                            .onStart = [&] { calls.push_back(1); },
-                            .onComplete = [&] { calls.push_back(2); }});
+  e->tween(box, {.y = 5},
+           {.time = 100,
+            .delay = 10,
+            .onStart = [&] { calls.push_back(1); },
+            .onComplete = [&] { calls.push_back(2); }});
   run(500);
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "assetgen/canvas.h"
 #include "assetgen/manifest.h"
 #include "assetgen/pictures.h"
@@ -20,7 +21,6 @@
 #include "core/fields.h"
 #include "core/game_state.h"
 #include "core/inventory/items.h"
-#include "app/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -49,7 +49,8 @@ Manifest parsed(const std::string& text) {
 }
 
 bool anyErrorHas(const Manifest& m, const std::string& part) {
-  return std::any_of(m.errors().begin(), m.errors().end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+  return std::any_of(m.errors().begin(), m.errors().end(),
+                     [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
 // ---------------------------------------------------------------- the manifest
@@ -67,7 +68,8 @@ TEST(AssetManifest, MalformedEntriesAreReported) {
     const char* error;
   };
   const Case cases[] = {
-      {"picture Graficos/a.png\n  size 10 10\n  kind icon\n  colour #fff\n  shows x\n  sise 3\n", "unknown property 'sise'"},
+      {"picture Graficos/a.png\n  size 10 10\n  kind icon\n  colour #fff\n  shows x\n  sise 3\n",
+       "unknown property 'sise'"},
       {"  size 10 10\n", "outside an entry"},
       {"image Graficos/a.png\n", "expected picture"},
       {"picture Graficos/a{e.png\n  size 1 1\n  kind icon\n  shows x\n", "malformed language part"},
@@ -167,7 +169,8 @@ class ScreensLoad : public ::testing::Test {
           add(listings_->back(), where);
           const auto& console = app.engine().consoleLines();
           for (size_t i = consoleFrom; i < console.size(); ++i)
-            if (console[i].rfind(game::kUnknownFieldLine, 0) == 0) slips_->push_back(s + " (" + where + "): " + console[i]);
+            if (console[i].rfind(game::kUnknownFieldLine, 0) == 0)
+              slips_->push_back(s + " (" + where + "): " + console[i]);
         }
       }
     }
@@ -180,13 +183,14 @@ class ScreensLoad : public ::testing::Test {
   }
   static void add(const assetgen::ScreenListing& l, const std::string& where) {
     for (const auto& n : l.nodes)
-      if (n.kind == "image" && !n.file.empty()) loads_->push_back({n.file, l.screen + " (" + where + ")", n.lw, n.lh, true});
+      if (n.kind == "image" && !n.file.empty())
+        loads_->push_back({n.file, l.screen + " (" + where + ")", n.lw, n.lh, true});
     for (const auto& s : l.sounds) loads_->push_back({s, l.screen + " (" + where + ")", 0, 0, false});
   }
   static std::vector<Load>* loads_;
   static std::set<std::string>* screens_;
   static std::vector<assetgen::ScreenListing>* listings_;  // every screen, in each language and state
-  static std::vector<std::string>* slips_;  // unknown-field console lines, by screen
+  static std::vector<std::string>* slips_;                 // unknown-field console lines, by screen
 };
 
 std::vector<Load>* ScreensLoad::loads_ = nullptr;
@@ -301,7 +305,8 @@ double coveredShare(const assetgen::Canvas& c, const Rect& r) {
 // draws nothing) fails too.
 TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
   constexpr double kPictureCover = 0.5;  // of the spot's area, by pictures over it
-  constexpr double kDrawnShare = 0.05;   // of the spot's pixels, covered by its region's thing (a diary entry's words: 9%)
+  constexpr double kDrawnShare =
+      0.05;  // of the spot's pixels, covered by its region's thing (a diary entry's words: 9%)
   for (const auto& l : *listings_) {
     // The engine's demo screen is no part of the game: a plain rectangle with a corner to tap.
     if (l.screen == demo::kScreenName) continue;

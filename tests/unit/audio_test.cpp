@@ -28,15 +28,20 @@ constexpr double kFrame = 1000.0 / 60.0;
 
 struct WavShape {
   double ms = 100;
-  bool listChunk = false;     // an odd-length chunk between fmt and data
-  double claimedMs = -1;      // the data length the header claims, when it lies
+  bool listChunk = false;  // an odd-length chunk between fmt and data
+  double claimedMs = -1;   // the data length the header claims, when it lies
 };
 
 // 8 kHz mono 16-bit: 16000 bytes a second.
 void writeWav(const fs::path& path, WavShape shape) {
   std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { out.put(char(v)); out.put(char(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(char(v));
+    out.put(char(v >> 8));
+  };
   const std::uint32_t rate = 8000, byteRate = rate * 2;
   std::uint32_t bytes = std::uint32_t(shape.ms * byteRate / 1000) & ~1u;
   std::uint32_t claimed = shape.claimedMs < 0 ? bytes : std::uint32_t(shape.claimedMs * byteRate / 1000);
@@ -76,7 +81,8 @@ struct AudioTest : ::testing::Test {
     writeWav(dir / "Audio/listed.wav", {.ms = 60, .listChunk = true});
     writeWav(dir / "Audio/cut.wav", {.ms = 50, .claimedMs = 1000});
     writeFile(dir / "Audio/broken.wav", "not a wave at all");
-    for (const char* name : {"intro", "musica", "mansion"}) writeFile(dir / "Audio" / (name + std::string(".mp3")), "ID3");
+    for (const char* name : {"intro", "musica", "mansion"})
+      writeFile(dir / "Audio" / (name + std::string(".mp3")), "ID3");
     makeAudio();
   }
 
@@ -106,7 +112,8 @@ struct AudioTest : ::testing::Test {
 
   int calls(const std::string& line) const { return int(std::count(rec->calls().begin(), rec->calls().end(), line)); }
   int logs(const std::string& part) const {
-    return int(std::count_if(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != l.npos; }));
+    return int(
+        std::count_if(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != l.npos; }));
   }
   std::string lastCall() const { return rec->calls().empty() ? "" : rec->calls().back(); }
 };
@@ -116,7 +123,8 @@ TEST_F(AudioTest, RecordsPlayStopAndVolumeWithTheMasterIncluded) {
   audio->setMasterVolume(0.9);
   Sound intro = audio->loadSound("Audio/intro.mp3", stage);
   EXPECT_EQ(audio->play(intro, {.channel = 20, .loops = kLoopForever}), 20);
-  EXPECT_EQ(rec->calls(), (std::vector<std::string>{"load Audio/intro.mp3", "play 20 Audio/intro.mp3 loops=-1 vol=0.54"}));
+  EXPECT_EQ(rec->calls(),
+            (std::vector<std::string>{"load Audio/intro.mp3", "play 20 Audio/intro.mp3 loops=-1 vol=0.54"}));
   EXPECT_EQ(rec->file(20), "Audio/intro.mp3");
   EXPECT_EQ(audio->playingFile(20), "Audio/intro.mp3");
   EXPECT_EQ(audio->loops(20), kLoopForever);
@@ -144,8 +152,7 @@ TEST_F(AudioTest, AnyFreeChannelPicksFrom26Up) {
   EXPECT_EQ(audio->play(door), 26);
 
   audio->stopAll();
-  for (int ch = kFirstFreeChannel; ch < kChannelCount; ++ch)
-    ASSERT_EQ(audio->play(door, {.loops = kLoopForever}), ch);
+  for (int ch = kFirstFreeChannel; ch < kChannelCount; ++ch) ASSERT_EQ(audio->play(door, {.loops = kLoopForever}), ch);
   EXPECT_EQ(audio->play(door), -1);
   EXPECT_EQ(logs("no free channel"), 1);
   for (int ch = 0; ch < kFirstFreeChannel; ++ch) EXPECT_FALSE(rec->isPlaying(ch)) << ch;
@@ -186,8 +193,10 @@ TEST_F(AudioTest, MusicChannelsPlayOneAtATime) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     audio->stopAll();
-    Sound first = k.firstStream ? audio->loadStream("Audio/musica.mp3", stage) : audio->loadSound("Audio/intro.mp3", stage);
-    Sound second = k.secondStream ? audio->loadStream("Audio/mansion.mp3", stage) : audio->loadSound("Audio/mansion.mp3", stage);
+    Sound first = k.firstStream ? audio->loadStream("Audio/musica.mp3", stage)
+                                : audio->loadSound("Audio/intro.mp3", stage);
+    Sound second = k.secondStream ? audio->loadStream("Audio/mansion.mp3", stage)
+                                  : audio->loadSound("Audio/mansion.mp3", stage);
     audio->play(hum, {.channel = 5, .loops = kLoopForever});
     audio->play(first, {.channel = k.first, .loops = kLoopForever});
     audio->play(second, {.channel = k.second, .loops = kLoopForever});
@@ -256,7 +265,9 @@ TEST_F(AudioTest, AFadeStartedByATimerCountsFromThatFrame) {
   Engine e(std::move(parts));
   int ch = e.audio().play(e.audio().loadSound("Audio/blip.wav", e.context()), {.loops = kLoopForever});
   e.after(100, [&] { e.audio().fadeOut(ch, 500); });
-  auto runTo = [&](double t) { while (e.now() < t - 1e-9) e.advance(10); };
+  auto runTo = [&](double t) {
+    while (e.now() < t - 1e-9) e.advance(10);
+  };
   runTo(350);
   EXPECT_NEAR(played->volume(ch), 0.5, 1e-9);  // half-way through the fade
   runTo(590);
@@ -401,8 +412,8 @@ TEST_F(AudioTest, WholeWavSoundsEndAfterTheirLengthOthersPlayOn) {
   const Case cases[] = {
       {"Audio/door.wav", 0, 90, 110},
       {"Audio/door.wav", 2, 290, 310},
-      {"Audio/listed.wav", 0, 50, 70},   // a chunk between the format and the data
-      {"Audio/cut.wav", 0, 40, 70},      // the header claims more than the file holds
+      {"Audio/listed.wav", 0, 50, 70},  // a chunk between the format and the data
+      {"Audio/cut.wav", 0, 40, 70},     // the header claims more than the file holds
       {"Audio/door.wav", kLoopForever, 2000, -1},
       {"Audio/intro.mp3", 0, 2000, -1},  // not a WAV: no length known
   };

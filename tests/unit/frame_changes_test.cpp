@@ -61,13 +61,25 @@ TEST_F(FrameChangesTest, AStillStageIsUnchangedUntilSomethingItDrawsChanges) {
       {"another picture", [&] { picture->file = "Graficos/b.png"; }},
       {"resized", [&] { picture->width = 120; }},
       {"new text", [&] { label->setText("Bye"); }},
-      {"recoloured text", [&] { label->color = Color{1, 0, 0, 1}; }},
+      {"recoloured text",
+       [&] {
+         label->color = Color{1, 0, 0, 1};
+       }},
       {"centred lines", [&] { label->centredLines = true; }},
       {"hidden", [&] { label->visible = false; }},
       {"shown", [&] { hidden->visible = true; }},
-      {"added", [&] { screen->addRect(5, 5, Color{0, 1, 0, 1}); }},
-      {"clipped", [&] { screen->clipOrigin = Vec2{0, 0}; }},
-      {"stage layer", [&] { e->topLayer().addRect(5, 5, Color{0, 0, 1, 1}); }},
+      {"added",
+       [&] {
+         screen->addRect(5, 5, Color{0, 1, 0, 1});
+       }},
+      {"clipped",
+       [&] {
+         screen->clipOrigin = Vec2{0, 0};
+       }},
+      {"stage layer",
+       [&] {
+         e->topLayer().addRect(5, 5, Color{0, 0, 1, 1});
+       }},
   };
   for (const Case& c : cases) {
     c.change();

@@ -136,9 +136,9 @@ TEST(Menu, EntryAnimationBringsEveryObjectToItsRestingPlace) {
     const char* name;
     double x, y;
   };
-  const Rest rests[] = {{"logo", 108, 0},           {"top-button", 150, 109},    {"middle-button", 150, 155.5},
-                        {"bottom-button", 150, 203}, {"continue", 321.5, 114.5}, {"new-game", 266, 114.5},
-                        {"options", 343.5, 160},     {"help", 381.5, 207}};
+  const Rest rests[] =
+      {{"logo", 108, 0},           {"top-button", 150, 109}, {"middle-button", 150, 155.5}, {"bottom-button", 150, 203},
+       {"continue", 321.5, 114.5}, {"new-game", 266, 114.5}, {"options", 343.5, 160},       {"help", 381.5, 207}};
   for (const Rest& r : rests) {
     eng::Node* n = findNode(g.engine(), r.name);
     ASSERT_NE(n, nullptr) << r.name;
@@ -158,9 +158,9 @@ TEST(Menu, EntryAnimationBringsEveryObjectToItsRestingPlace) {
 TEST(Menu, OutsideLinksOpenTheSettingsAddressesOnlyWhenTheyAreWebAddresses) {
   GameApp g;
   std::ofstream(g.saveDir() + "/links.txt") << "# the maker\n"
-                                                "web = https://maker.example.org/\n"
-                                                "social = javascript:alert(1)\n"
-                                                "mystery = https://elsewhere.example.org/\n";
+                                               "web = https://maker.example.org/\n"
+                                               "social = javascript:alert(1)\n"
+                                               "mystery = https://elsewhere.example.org/\n";
   g.launch();
   toMenu(g);
   g.audio().clearCalls();
@@ -284,8 +284,7 @@ TEST(Documents, EveryPageShowsItsPictureAtItsScaleInTheLanguageOfTheMoment) {
     game::setText("idioma", language);
     for (const auto& page : pages) {
       g.engine().scenes().openPopup(std::string(page.screen));
-      std::string expected =
-          "Graficos/" + std::string(page.base) + (std::string(language) == "es" ? "e.jpg" : "i.jpg");
+      std::string expected = "Graficos/" + std::string(page.base) + (std::string(language) == "es" ? "e.jpg" : "i.jpg");
       auto* picture = static_cast<eng::Image*>(findNode(g.engine(), "document"));
       ASSERT_NE(picture, nullptr) << page.screen;
       EXPECT_EQ(picture->file, expected);

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "app/startup.h"
 #include "core/game_state.h"
 #include "core/inventory/inventario.h"
 #include "core/screens.h"
-#include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/recording_audio.h"
@@ -36,12 +36,27 @@ inline std::string makeTempDir() {
 inline void writeWav(const fs::path& path, int ms = 100) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v)); out.put(static_cast<char>(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(static_cast<char>(v));
+    out.put(static_cast<char>(v >> 8));
+  };
   std::uint32_t data = 16 * ms;
-  out.write("RIFF", 4); u32(36 + data); out.write("WAVE", 4);
-  out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
-  out.write("data", 4); u32(data);
+  out.write("RIFF", 4);
+  u32(36 + data);
+  out.write("WAVE", 4);
+  out.write("fmt ", 4);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(16000);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(data);
   for (std::uint32_t i = 0; i < data; ++i) out.put(0);
 }
 

@@ -55,11 +55,11 @@ TEST(GameStateTable, HoldsTheFieldsInSaveOrder) {
   struct Anchor {
     const char* name;
     int position;
-  } anchors[] = {{"escena", 1},        {"idioma", 2},         {"pista", 3},        {"llaveltomada", 4},
-                 {"eabierta", 19},     {"animarf", 114},      {"llavecajitaei", 115}, {"trajeei", 147},
-                 {"gasei", 150},       {"puzzler", 151},      {"E00LEONV", 152},   {"E35OSPRELV", 188},
-                 {"E37PAJAROSV", 189}, {"E61PORTONCV", 213},  {"E78LAB4AV", 229},  {"vmusica", 230},
-                 {"vsonido", 231},     {"pista1a", 232},      {"pista4b", 239}};
+  } anchors[] = {{"escena", 1},        {"idioma", 2},        {"pista", 3},           {"llaveltomada", 4},
+                 {"eabierta", 19},     {"animarf", 114},     {"llavecajitaei", 115}, {"trajeei", 147},
+                 {"gasei", 150},       {"puzzler", 151},     {"E00LEONV", 152},      {"E35OSPRELV", 188},
+                 {"E37PAJAROSV", 189}, {"E61PORTONCV", 213}, {"E78LAB4AV", 229},     {"vmusica", 230},
+                 {"vsonido", 231},     {"pista1a", 232},     {"pista4b", 239}};
   for (const auto& a : anchors) EXPECT_EQ(savePosition(a.name), a.position) << a.name;
   EXPECT_EQ(savePosition("E55DIARIOBV"), 0);  // run-only
   for (int pos = 1; pos <= 239; ++pos) EXPECT_EQ(savePosition(savedField(pos).name), pos) << "duplicate name";
@@ -80,9 +80,18 @@ TEST(GameStateSaveLine, NumbersAreWrittenInTheGamesForm) {
   struct Case {
     double value;
     const char* written;
-  } cases[] = {{0, "0"},          {1, "1"},          {0.6, "0.6"},        {0.9, "0.9"},       {0.53, "0.53"},
-               {53 / 100.0, "0.53"}, {7 / 100.0, "0.07"}, {0.0001, "0.0001"}, {-0.0, "0"},      {1.0 / 3, "0.33333333333333"},
-               {100, "100"},      {2.5, "2.5"}};
+  } cases[] = {{0, "0"},
+               {1, "1"},
+               {0.6, "0.6"},
+               {0.9, "0.9"},
+               {0.53, "0.53"},
+               {53 / 100.0, "0.53"},
+               {7 / 100.0, "0.07"},
+               {0.0001, "0.0001"},
+               {-0.0, "0"},
+               {1.0 / 3, "0.33333333333333"},
+               {100, "100"},
+               {2.5, "2.5"}};
   for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.written) << c.value;
   GameState s;
   s.set("vmusica", 53 / 100.0);
@@ -98,16 +107,12 @@ TEST(GameStateExplode, SplitsAtEveryOccurrence) {
     const char* text;
     V pieces;
   } cases[] = {
-      {", ", "a, b, c", {"a", "b", "c"}},
-      {", ", "abc", {"abc"}},
-      {", ", "", {""}},
-      {", ", "a, , b", {"a", "", "b"}},
-      {", ", "a, b, ", {"a", "b", ""}},
-      {", ", ", a", {"", "a"}},
-      {", ", "a,b, c", {"a,b", "c"}},       // a comma alone is no separator
-      {", ", " a ,  b", {" a ", " b"}},    // nothing is trimmed
-      {".", "a.b", {"a", "b"}},             // no character is special
-      {"aa", "aaa", {"", "a"}},             // matched from the current position
+      {", ", "a, b, c", {"a", "b", "c"}}, {", ", "abc", {"abc"}},           {", ", "", {""}},
+      {", ", "a, , b", {"a", "", "b"}},   {", ", "a, b, ", {"a", "b", ""}}, {", ", ", a", {"", "a"}},
+      {", ", "a,b, c", {"a,b", "c"}},    // a comma alone is no separator
+      {", ", " a ,  b", {" a ", " b"}},  // nothing is trimmed
+      {".", "a.b", {"a", "b"}},          // no character is special
+      {"aa", "aaa", {"", "a"}},          // matched from the current position
   };
   for (const auto& c : cases) {
     auto got = explode(c.sep, c.text);
@@ -175,10 +180,15 @@ TEST(GameStateLoad, DamagedLinesAreMendedFieldByField) {
     bool language = false;
   } cases[] = {
       {"empty file", "", 239, {{"escena", "EINTRO"}, {"vmusica", "0.6"}, {"pista4b", "0"}}, true},
-      {"cut after pista", "E03INTCASETA, es, Audio/musica.mp3", 236,
-       {{"escena", "E03INTCASETA"}, {"idioma", "es"}, {"pista", "Audio/musica.mp3"}, {"llaveltomada", "0"}, {"vsonido", "0.9"}}},
-      {"cut inside a separator", firstPieces(100) + ",",
-       140, {{"cajaabierta", "0"}, {"vmusica", "0.6"}}},
+      {"cut after pista",
+       "E03INTCASETA, es, Audio/musica.mp3",
+       236,
+       {{"escena", "E03INTCASETA"},
+        {"idioma", "es"},
+        {"pista", "Audio/musica.mp3"},
+        {"llaveltomada", "0"},
+        {"vsonido", "0.9"}}},
+      {"cut inside a separator", firstPieces(100) + ",", 140, {{"cajaabierta", "0"}, {"vmusica", "0.6"}}},
       {"one line end", newGameLine("es") + "\n", 0, {{"idioma", "es"}, {"pista4b", "0"}}},
       {"windows line end", newGameLine("es") + "\r\n", 0, {{"pista4b", "0"}}},
       {"two line ends", newGameLine("en") + "\n\n", 1, {{"pista4b", "0"}}},
@@ -225,10 +235,18 @@ TEST(GameStateLoad, RandomDamageNeverGivesAnUnplayableState) {
     for (int e = 0; e < edits && !line.empty(); ++e) {
       size_t at = rng() % line.size();
       switch (rng() % 4) {
-        case 0: line.erase(at, 1 + rng() % 6); break;
-        case 1: line.insert(at, 1, bytes[rng() % bytes.size()]); break;
-        case 2: line[at] = static_cast<char>(rng() % 256); break;
-        case 3: line.resize(at); break;
+        case 0:
+          line.erase(at, 1 + rng() % 6);
+          break;
+        case 1:
+          line.insert(at, 1, bytes[rng() % bytes.size()]);
+          break;
+        case 2:
+          line[at] = static_cast<char>(rng() % 256);
+          break;
+        case 3:
+          line.resize(at);
+          break;
       }
     }
     GameState s;

@@ -78,13 +78,11 @@ TEST(EmblemFrame, TheLastEmptySlotCompletesAndOnlyTheFirstTwoReload) {
     std::array<bool, 3> before;
     bool completes, reloads;
   } cases[] = {
-      {1, {false, false, false}, false, true},
-      {2, {true, false, false}, false, true},
+      {1, {false, false, false}, false, true},  {2, {true, false, false}, false, true},
       {3, {false, false, false}, false, false},  // the third first: no chime, no reload
       {3, {true, true, false}, true, false},     // the last one in slot 3
       {1, {false, true, true}, true, true},      // the last one in slot 1
-      {2, {true, false, true}, true, true},
-      {1, {false, false, true}, false, true},
+      {2, {true, false, true}, true, true},     {1, {false, false, true}, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("slot " + std::to_string(c.slot));

@@ -20,8 +20,8 @@ using namespace notebook;
 
 // The label a tile's picture carries, as its manifest entry gives it to the generator.
 std::string drawnLabel(const MapPage& map, const MapTile& tile) {
-  static const assetgen::Manifest manifest =
-      assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) + "/assets/manifest");
+  static const assetgen::Manifest manifest = assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) +
+                                                                            "/assets/manifest");
   const assetgen::Entry* e = manifest.find(tileFile(map, tile.cell));
   return e && e->get("kind") == "maptile" ? e->get("glyph") : "";
 }
@@ -82,7 +82,7 @@ TEST(NotebookMaps, TilesShowForTheVisitedFields) {
       {"EMAPA01", {}, {}},
       {"EMAPA01", {"E01PORTONESV"}, {40}},
       {"EMAPA01", {"E00LEONV", "E01PORTONESV", "E02CASETAV", "E03INTCASETAV", "E04DIARIOV"}, {35, 36, 40, 41, 42}},
-      {"EMAPA01", {"E32MAPAV", "E38JARDINESV"}, {1}},  // another map's field shows nothing here
+      {"EMAPA01", {"E32MAPAV", "E38JARDINESV"}, {1}},                     // another map's field shows nothing here
       {"EMAPA02", {"E38JARDINESV", "E58PVINOSBV", "E55DIARIOBV"}, {39}},  // no map reads these two
       {"EMAPA02", {"E58PVINOSAV"}, {26}},
       {"EMAPA03", {"E61PORTONCV", "E62PANELPCV", "E78LAB4AV"}, {1, 40, 41}},
@@ -196,9 +196,9 @@ TEST(NotebookHints, PagesKeysSuffixesAndHeights) {
     const char* suffix;
     double y;
   } cases[] = {
-      {"EPISTAS01", 1, "pista1", " A-1", 50},       {"EPISTAS01", 9, "pista9", " A-9", 1010},
-      {"EPISTAS02", 1, "pista11", " B-1", 50},      {"EPISTAS02", 3, "pista13", " B-3", 290},
-      {"EPISTAS02", 9, "pista19", " B-9", 1010},    {"EPISTAS03", 1, "pista22", " C-1", 50},
+      {"EPISTAS01", 1, "pista1", " A-1", 50},      {"EPISTAS01", 9, "pista9", " A-9", 1010},
+      {"EPISTAS02", 1, "pista11", " B-1", 50},     {"EPISTAS02", 3, "pista13", " B-3", 290},
+      {"EPISTAS02", 9, "pista19", " B-9", 1010},   {"EPISTAS03", 1, "pista22", " C-1", 50},
       {"EPISTAS03", 10, "pista31", " C-10", 1130},
   };
   for (const auto& c : cases) {
@@ -217,12 +217,9 @@ TEST(NotebookHints, ACoverAnswersTapsOnlyAtRest) {
     double x;
     CoverTap tap;
   } cases[] = {
-      {kCoverClosedX, CoverTap::Open},
-      {kCoverClosedX - 0.5, CoverTap::Nothing},  // opening
-      {50, CoverTap::Nothing},
-      {kCoverOpenX + 0.5, CoverTap::Nothing},
-      {kCoverOpenX, CoverTap::Close},
-      {kCoverClosedX - kCoverSlide, CoverTap::Close},
+      {kCoverClosedX, CoverTap::Open}, {kCoverClosedX - 0.5, CoverTap::Nothing},  // opening
+      {50, CoverTap::Nothing},         {kCoverOpenX + 0.5, CoverTap::Nothing},
+      {kCoverOpenX, CoverTap::Close},  {kCoverClosedX - kCoverSlide, CoverTap::Close},
   };
   for (const auto& c : cases) EXPECT_EQ(coverTap(c.x), c.tap) << c.x;
 }

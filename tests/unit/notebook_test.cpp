@@ -266,9 +266,9 @@ TEST_F(Notebook, TheHintIndexOpensEveryLevelFromTheStart) {
     const char* screen;
     int pageSounds;
   } cases[] = {
-      {150, 60, "EPISTAS01", 0},   {150, 160, "EPISTAS02", 1}, {150, 260, "EPISTAS03", 1},
-      {150, 110, "EGPISTAS", 0},   // between two titles
-      {440, 30, "E000INDICE", 0},  // the back arrow, over the first title's box
+      {150, 60, "EPISTAS01", 0},  {150, 160, "EPISTAS02", 1},
+      {150, 260, "EPISTAS03", 1}, {150, 110, "EGPISTAS", 0},  // between two titles
+      {440, 30, "E000INDICE", 0},                             // the back arrow, over the first title's box
   };
   for (const auto& c : cases) {
     enter("EGPISTAS");
@@ -324,12 +324,12 @@ TEST_F(Notebook, GoingThroughEveryPageChangesNoField) {
     double x, y;
     const char* screen;
   } steps[] = {
-      {134, 88, "EGUIA01"},  {440, 170, "EGUIA02"},  {440, 170, "EGUIA03"},   {440, 170, "EGUIA04"},
-      {456, 29, "E000INDICE"}, {300, 120, "EMAPA"},  {160, 60, "EMAPA01"},    {439, 59, "E000INDICE"},
-      {300, 120, "EMAPA"},   {160, 160, "EMAPA02"},  {439, 59, "E000INDICE"}, {300, 120, "EMAPA"},
-      {160, 260, "EMAPA03"}, {439, 59, "E000INDICE"}, {242, 243, "EGPISTAS"}, {150, 60, "EPISTAS01"},
-      {456, 29, "E000INDICE"}, {242, 243, "EGPISTAS"}, {150, 160, "EPISTAS02"}, {456, 29, "E000INDICE"},
-      {242, 243, "EGPISTAS"}, {150, 260, "EPISTAS03"}, {456, 29, "E000INDICE"}, {242, 243, "EGPISTAS"},
+      {134, 88, "EGUIA01"},    {440, 170, "EGUIA02"},   {440, 170, "EGUIA03"},   {440, 170, "EGUIA04"},
+      {456, 29, "E000INDICE"}, {300, 120, "EMAPA"},     {160, 60, "EMAPA01"},    {439, 59, "E000INDICE"},
+      {300, 120, "EMAPA"},     {160, 160, "EMAPA02"},   {439, 59, "E000INDICE"}, {300, 120, "EMAPA"},
+      {160, 260, "EMAPA03"},   {439, 59, "E000INDICE"}, {242, 243, "EGPISTAS"},  {150, 60, "EPISTAS01"},
+      {456, 29, "E000INDICE"}, {242, 243, "EGPISTAS"},  {150, 160, "EPISTAS02"}, {456, 29, "E000INDICE"},
+      {242, 243, "EGPISTAS"},  {150, 260, "EPISTAS03"}, {456, 29, "E000INDICE"}, {242, 243, "EGPISTAS"},
       {456, 29, "E000INDICE"},
   };
   for (const auto& s : steps) {

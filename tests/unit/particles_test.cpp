@@ -54,14 +54,17 @@ struct ParticlesTest : ::testing::Test {
 // ---- Emission ----
 
 TEST_F(ParticlesTest, RateTimesDurationEmitsTheExpectedCountWhateverTheFrameLength) {
-  struct Case { double rate, duration, delay, runMs; size_t expected; };
+  struct Case {
+    double rate, duration, delay, runMs;
+    size_t expected;
+  };
   const Case cases[] = {
-      {4, 1000, 0, 1500, 4},      // the fog: 4 per second for one second
-      {10, 250, 0, 1000, 3},      // births at 0, 100, 200
-      {3, 99999, 1, 1000, 3},     // the splash: 1, 334.3, 667.7
-      {1, 99999, 0, 9500, 10},    // the flames: one a second, from the start
-      {0, 1000, 0, 1000, 0},      // no rate, no particles
-      {5, 0, 0, 1000, 0},         // no duration, no particles
+      {4, 1000, 0, 1500, 4},    // the fog: 4 per second for one second
+      {10, 250, 0, 1000, 3},    // births at 0, 100, 200
+      {3, 99999, 1, 1000, 3},   // the splash: 1, 334.3, 667.7
+      {1, 99999, 0, 9500, 10},  // the flames: one a second, from the start
+      {0, 1000, 0, 1000, 0},    // no rate, no particles
+      {5, 0, 0, 1000, 0},       // no duration, no particles
   };
   for (double frame : {1000.0 / 60.0, 250.0, 100000.0}) {
     for (const Case& c : cases) {
@@ -114,7 +117,11 @@ TEST_F(ParticlesTest, StoppingLetsLiveParticlesFinishTheirLives) {
 }
 
 TEST_F(ParticlesTest, LoopingStartsTheEmissionAgainWhenItsPeriodEnds) {
-  struct Case { bool loop; size_t live; bool emitting; };
+  struct Case {
+    bool loop;
+    size_t live;
+    bool emitting;
+  };
   for (Case c : {Case{true, 10, true}, Case{false, 2, false}}) {
     SCOPED_TRACE(c.loop ? "looping" : "once");
     Particles p;
@@ -142,7 +149,9 @@ TEST_F(ParticlesTest, FadesAndScalesSwitchFromInToOutAtTheirDelays) {
   t.scaleInSpeed = 4;
   t.scaleOutSpeed = -1;
   t.scaleOutDelay = 250;
-  struct Case { double age, alpha, scale; };
+  struct Case {
+    double age, alpha, scale;
+  };
   const Case cases[] = {{30, 0.015, 0.62}, {400, 0.2, 1.35}, {800, 0.4, 0.95}, {1800, 0.2, 0}};
   for (double frame : {10.0, 30.0, 1000.0 / 60.0}) {  // 30 ms frames straddle both delays
     for (const Case& c : cases) {
@@ -213,7 +222,10 @@ TEST_F(ParticlesTest, MotionFollowsDirectionSpeedChangeAndWeight) {
 }
 
 TEST_F(ParticlesTest, PicturesTurnWithTheEmitterOrWithTheirMotionOnlyWhenAsked) {
-  struct Case { bool follow, withMotion; double rotation; };
+  struct Case {
+    bool follow, withMotion;
+    double rotation;
+  };
   for (Case c : {Case{false, false, 0}, Case{true, false, 90}, Case{false, true, 90}, Case{true, true, 90}}) {
     SCOPED_TRACE(testing::Message() << c.follow << c.withMotion);
     Particles p;
@@ -266,7 +278,7 @@ TEST_F(ParticlesTest, OffScreenParticlesGoOnlyWhenTheirTypeSaysSo) {
     Emitter* e = p.createEmitter(*g, "E", 470, 160, 90, false, false);
     e->setScale(0.5);  // the canvas test uses the emitter's world place
     ParticleType t = plain();
-    t.speed = 200;     // 100 canvas points per second at this scale
+    t.speed = 200;  // 100 canvas points per second at this scale
     t.removeOffScreen = remove;
     e->attach(t, {1, 1, 0});
     e->start();
@@ -358,14 +370,15 @@ TEST_F(ParticlesTest, TheSameSeedGivesTheSameParticles) {
 // periods (with a stall of seconds among its frames) without the pool ever
 // growing or a birth being refused.
 TEST_F(ParticlesTest, ThePoolIsReservedUpFrontAndNeverGrowsWhileRunning) {
-  struct Case { const char* what; double rate, duration, delay, lifetime; bool loop; };
+  struct Case {
+    const char* what;
+    double rate, duration, delay, lifetime;
+    bool loop;
+  };
   const Case cases[] = {
-      {"fog", 4, 1000, 0, 100000, false},
-      {"flames", 1, 99999, 0, 10000, true},
-      {"steam", 6, 99999, 0, 10000, true},
-      {"drops", 5, 99999, 1, 1000, true},
-      {"short periods", 50, 100, 30, 2000, true},
-      {"one birth a period", 1, 10, 0, 3000, true},
+      {"fog", 4, 1000, 0, 100000, false},         {"flames", 1, 99999, 0, 10000, true},
+      {"steam", 6, 99999, 0, 10000, true},        {"drops", 5, 99999, 1, 1000, true},
+      {"short periods", 50, 100, 30, 2000, true}, {"one birth a period", 1, 10, 0, 3000, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,9 +28,8 @@ TEST_F(Banners, MadeDownWithTheirTextsColourAndPlaces) {
   game::setText("idioma", "es");
   banners([](Scene* s) {
     s->banner({.name = "hallazgo", .lines = {{"He encontrado una llave!", "I found a key!"}}, .size = 22});
-    s->banner({.name = "nota",
-               .kind = BannerKind::Remark,
-               .lines = {{"uno", "one"}, {"dos", "two"}, {"tres", "three"}}});
+    s->banner(
+        {.name = "nota", .kind = BannerKind::Remark, .lines = {{"uno", "one"}, {"dos", "two"}, {"tres", "three"}}});
   });
   Banner& find = b(0);
   EXPECT_DOUBLE_EQ(find.bandRect()->alpha, 0);
@@ -212,9 +211,17 @@ TEST_F(Banners, TheFindFadesAnUpRemarkAwayAsAWhole) {
 
 TEST_F(Banners, AWholeBannerGoesUpAndDownAsOneGroup) {
   banners([](Scene* s) {
-    s->banner({.name = "casa", .kind = BannerKind::Remark, .lines = {{"a", "a"}, {"b", "b"}}, .holdMs = 4500,
-               .fadeInMs = 0, .form = BannerForm::Whole});
-    s->banner({.name = "leones", .kind = BannerKind::Remark, .lines = {{"c", "c"}}, .holdMs = 3000, .fadeInMs = 0,
+    s->banner({.name = "casa",
+               .kind = BannerKind::Remark,
+               .lines = {{"a", "a"}, {"b", "b"}},
+               .holdMs = 4500,
+               .fadeInMs = 0,
+               .form = BannerForm::Whole});
+    s->banner({.name = "leones",
+               .kind = BannerKind::Remark,
+               .lines = {{"c", "c"}},
+               .holdMs = 3000,
+               .fadeInMs = 0,
                .form = BannerForm::Whole});
     s->banners()[1]->clears(*s->banners()[0]);
   });
@@ -234,11 +241,12 @@ TEST_F(Banners, AWholeBannerGoesUpAndDownAsOneGroup) {
 TEST_F(Banners, WrappedTextAndTallPanel) {
   game::setText("idioma", "es");
   banners([](Scene* s) {
-    s->banner({.name = "fuente", .lines = {{"Al colocar el medallon se activo una de las fuentes",
-                                            "By placing the medallion, water starts running from the lion below"}},
-               .size = 18, .form = BannerForm::Wrapped});
-    s->banner({.name = "nota", .lines = {patterns::tableLine("mapa")}, .holdMs = 5000,
-               .form = BannerForm::TallPanel});
+    s->banner({.name = "fuente",
+               .lines = {{"Al colocar el medallon se activo una de las fuentes",
+                          "By placing the medallion, water starts running from the lion below"}},
+               .size = 18,
+               .form = BannerForm::Wrapped});
+    s->banner({.name = "nota", .lines = {patterns::tableLine("mapa")}, .holdMs = 5000, .form = BannerForm::TallPanel});
   });
   Banner& wrapped = b(0);
   ASSERT_EQ(wrapped.lines().size(), 1u);
@@ -263,8 +271,11 @@ TEST_F(Banners, SharedBandAndHooks) {
   int up = 0, down = 0;
   banners([](Scene* s) {
     auto& band = s->band();
-    s->banner({.name = "cerrojo", .lines = {{"Parece que se abrio algun tipo de cerrojo", "x"}}, .holdMs = 4000,
-               .delayMs = 1000, .band = &band});
+    s->banner({.name = "cerrojo",
+               .lines = {{"Parece que se abrio algun tipo de cerrojo", "x"}},
+               .holdMs = 4000,
+               .delayMs = 1000,
+               .band = &band});
     s->banner({.name = "tono", .lines = {{"", ""}, {"No pasa nada, no hay tono de marcado...", "y"}}, .band = &band});
   });
   EXPECT_EQ(b(0).bandRect(), b(1).bandRect());

@@ -25,7 +25,7 @@ using patterns::Scene;
 
 // The sounds the test screens load.
 inline constexpr const char* kTestSounds[] = {
-    "Audio/beep.wav", "Audio/wrong.wav", "Audio/foto.wav", "Audio/papel.wav",
+    "Audio/beep.wav",     "Audio/wrong.wav", "Audio/foto.wav",   "Audio/papel.wav",
     "Audio/ccerrada.wav", "Audio/tocar.wav", "Audio/puerta.wav", "Audio/loop.wav",
 };
 

@@ -29,8 +29,8 @@ struct Items : PatternsTest {
     screen("ECASETA", [this](Scene* s) {
       auto* closed = s->picture("cerrada", "Graficos/E03CajitaCerrada.png", {103, 55, 142, 135});
       auto* open = s->picture("abierta", "Graficos/E03CajitaAbierta.png", {103, 55, 142, 135}, Look::Transparent);
-      auto& remark = s->banner({.name = "cerrada", .kind = BannerKind::Remark, .lines = {{"Esta cerrada", "Locked"}},
-                                .guard = Guard::Band});
+      auto& remark = s->banner(
+          {.name = "cerrada", .kind = BannerKind::Remark, .lines = {{"Esta cerrada", "Locked"}}, .guard = Guard::Band});
       bool done = game::flag("cajaabierta");
       closed->visible = !done;
       open->alpha = done ? 1 : 0;
@@ -38,11 +38,12 @@ struct Items : PatternsTest {
               .item = "llavecajita",
               .done = "cajaabierta",
               .sound = s->sound("Audio/beep.wav"),
-              .effect = [closed, open, this] {
-                ++effects;
-                closed->alpha = 0;
-                open->alpha = 1;
-              },
+              .effect =
+                  [closed, open, this] {
+                    ++effects;
+                    closed->alpha = 0;
+                    open->alpha = 1;
+                  },
               .refusal = &remark,
               .refusalSound = s->sound("Audio/ccerrada.wav")});
     });
@@ -99,9 +100,14 @@ TEST_F(Items, PickUpVariants) {
     auto* emblem = s->picture("emblema", "Graficos/e67emb3.png", {100, 100, 60, 60});  // in front
     auto* painting = s->picture("pintura", "Graficos/e10cabierta.png", {300, 50, 100, 100});
     auto* chip = s->picture("chip", "Graficos/e10chip.png", {330, 80, 26, 15});
-    s->pickUp({.item = "gas", .taken = "gastomado", .picture = can, .fadeMs = 200,
-               .gate = [] { return game::flag("emb3tomado"); }});
-    s->pickUp({.item = "emb3", .taken = "emb3tomado", .picture = emblem, .fadeMs = 300, .takenWhenFaded = true,
+    s->pickUp({.item = "gas", .taken = "gastomado", .picture = can, .fadeMs = 200, .gate = [] {
+                 return game::flag("emb3tomado");
+               }});
+    s->pickUp({.item = "emb3",
+               .taken = "emb3tomado",
+               .picture = emblem,
+               .fadeMs = 300,
+               .takenWhenFaded = true,
                .also = [&extra] { ++extra; }});
     s->pickUp({.item = "chip", .taken = "chiptomado", .picture = chip, .fadeMs = 0, .touch = painting});
   });
@@ -186,7 +192,8 @@ TEST_F(Items, OrderedAnswersAndARefusalSoundInsideTheGuard) {
   int wrongKey = 0;
   screen("EPUERTA", [&wrongKey](Scene* s) {
     auto* door = s->picture("puerta", "Graficos/e06pcerrada.png", {191, 101, 96, 156});
-    auto& knock = s->banner({.name = "llamar", .kind = BannerKind::Remark, .lines = {{"a", "a"}}, .guard = Guard::Band});
+    auto& knock = s->banner(
+        {.name = "llamar", .kind = BannerKind::Remark, .lines = {{"a", "a"}}, .guard = Guard::Band});
     s->use({.spot = door,
             .item = "llavemansion",
             .done = "ppabierta",

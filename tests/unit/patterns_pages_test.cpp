@@ -26,7 +26,8 @@ struct Pages : PatternsTest {
     PatternsTest::SetUp();
     for (const NamedDiary& d : kDiaries) {
       const patterns::Diary* diary = d.diary;
-      patterns::addScreen(g.engine(), d.scene, patterns::Form::Scene, [diary](Scene& s) { patterns::diaryPage(s, *diary); });
+      patterns::addScreen(g.engine(), d.scene, patterns::Form::Scene,
+                          [diary](Scene& s) { patterns::diaryPage(s, *diary); });
       elsewhere(diary->parent);
       for (const auto& e : diary->entries) elsewhere(e.page);
     }
@@ -163,10 +164,11 @@ struct Keypad : Pages {
       pad->makeKeys({.code = patterns::kSafeCode,
                      .gate = [this] { return gateOpen; },
                      .success = [this] { ++successes; },
-                     .failure = [this, s] {
-                       ++failures;
-                       s->play(pad->failureSound());
-                     }});
+                     .failure =
+                         [this, s] {
+                           ++failures;
+                           s->play(pad->failureSound());
+                         }});
     });
     enter("ECAJA");
   }
@@ -286,8 +288,9 @@ namespace {
 struct LabDoors : PatternsTest {
   void SetUp() override {
     PatternsTest::SetUp();
-    for (const auto& [scene, door] : {std::pair{"E76LAB2A", &patterns::kLab2Door}, std::pair{"E77LAB3A", &patterns::kLab3Door},
-                                      std::pair{"E78LAB4A", &patterns::kLab4Door}}) {
+    for (const auto& [scene, door] :
+         {std::pair{"E76LAB2A", &patterns::kLab2Door}, std::pair{"E77LAB3A", &patterns::kLab3Door},
+          std::pair{"E78LAB4A", &patterns::kLab4Door}}) {
       patterns::addScreen(g.engine(), scene, patterns::Form::Scene, [door](Scene& s) { patterns::labDoor(s, *door); });
       elsewhere(door->room);
       elsewhere(door->back);

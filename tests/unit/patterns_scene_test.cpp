@@ -10,10 +10,10 @@
 
 using namespace patterns_testing;
 using patterns::Box;
-using patterns::Look;
-using patterns::Tray;
 using patterns::Form;
+using patterns::Look;
 using patterns::Transition;
+using patterns::Tray;
 
 namespace {
 
@@ -73,8 +73,8 @@ TEST(SceneBannerRules, LaterActsGuardRemarksAndClearOtherBannersFromTheBirdsCorn
     const char* scene;
     bool later;
   } cases[] = {
-      {"E03INTCASETA", false}, {"E36MAPA", false},     {"E000INDICE", false},  {"EBANNERS", false},
-      {"E37PAJAROS", true},    {"E67CONSERJE", true},  {"E76LAB2A", true},     {"E81EPILOGOB3", true},
+      {"E03INTCASETA", false}, {"E36MAPA", false},    {"E000INDICE", false}, {"EBANNERS", false},
+      {"E37PAJAROS", true},    {"E67CONSERJE", true}, {"E76LAB2A", true},    {"E81EPILOGOB3", true},
   };
   for (const auto& c : cases) {
     auto rules = patterns::bannerRulesFor(c.scene);
@@ -161,9 +161,9 @@ TEST_F(SceneFrame, AnExitRunsItsStepAndSoundThenLeavesAndASecondChangeIsRefused)
     s->exit("there", {0, 0, 100, 100}, "EALLA", {.before = [&toThere] { ++toThere; }});
     // Made later, so it lies above and takes the same touch first.
     s->exit("elsewhere", {0, 0, 100, 100}, "EOTRA",
-            {.transition = Transition::SlideFromLeft,
-             .sound = s->sound("Audio/puerta.wav"),
-             .before = [&toElsewhere] { ++toElsewhere; }});
+            {.transition = Transition::SlideFromLeft, .sound = s->sound("Audio/puerta.wav"), .before = [&toElsewhere] {
+               ++toElsewhere;
+             }});
   });
   elsewhere("EALLA");
   elsewhere("EOTRA");

@@ -64,7 +64,8 @@ class Frame {
       ADD_FAILURE() << "sample " << x << "," << y << " lies outside the frame";
       return {-1000, -1000, -1000};
     }
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                      py * surface_->pitch);
     Uint8 r, g, b;
     SDL_GetRGB(row[px], surface_->format, &r, &g, &b);
     return {r, g, b};
@@ -148,14 +149,11 @@ TEST(Letterbox, FitsTheCanvasUniformlyCentredAndAtTheTop) {
     int w, h;
     double scale, offsetX;
   } cases[] = {
-      {960, 640, 2, 0},          // exact
-      {480, 320, 1, 0},
-      {1280, 640, 2, 160},       // wide: bars left and right
-      {960, 800, 2, 0},          // tall: the bar is below
-      {1001, 640, 2, 20},        // odd width: a whole-pixel offset
-      {961, 641, 961 / 480.0, 0},
-      {333, 999, 333 / 480.0, 0},
-      {2560, 1600, 5, 80},
+      {960, 640, 2, 0},                                 // exact
+      {480, 320, 1, 0},           {1280, 640, 2, 160},  // wide: bars left and right
+      {960, 800, 2, 0},                                 // tall: the bar is below
+      {1001, 640, 2, 20},                               // odd width: a whole-pixel offset
+      {961, 641, 961 / 480.0, 0}, {333, 999, 333 / 480.0, 0}, {2560, 1600, 5, 80},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -278,8 +276,8 @@ TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
     double rotation, xs, ys;
     Vec2 pivot;
   } cases[] = {
-      {0, 1, 1, {0.5, 0.5}},   {90, 1, 1, {0.5, 0.5}},  {180, 1, 1, {0.5, 0.5}}, {-90, 1, 1, {0.5, 0.5}},
-      {45, 1, 1, {0.5, 0.5}},  {0, -1, 1, {0.5, 0.5}},  {0, 1, -1, {0.5, 0.5}},  {30, -1, 1, {0.5, 0.5}},
+      {0, 1, 1, {0.5, 0.5}},   {90, 1, 1, {0.5, 0.5}}, {180, 1, 1, {0.5, 0.5}}, {-90, 1, 1, {0.5, 0.5}},
+      {45, 1, 1, {0.5, 0.5}},  {0, -1, 1, {0.5, 0.5}}, {0, 1, -1, {0.5, 0.5}},  {30, -1, 1, {0.5, 0.5}},
       {720, 1, 1, {0.5, 0.5}}, {90, 2, 0.5, {0, 0}},   {135, -1, -1, {0, 1}},   {60, 1.5, 1, {1, 0}},
   };
   Frame frame = makeFrame();
@@ -346,7 +344,7 @@ TEST_P(Render, AClippingGroupDrawsOnlyInsideItsWindow) {
     Vec2 p;
     Rgb c;
   } cases[] = {
-      {{115, 70}, kRed},     {{155, 70}, kBlue},     {{105, 70}, {0, 0, 0}}, {{170, 70}, {0, 0, 0}},
+      {{115, 70}, kRed},      {{155, 70}, kBlue},      {{105, 70}, {0, 0, 0}}, {{170, 70}, {0, 0, 0}},
       {{130, 55}, {0, 0, 0}}, {{130, 105}, {0, 0, 0}}, {{158, 98}, kBlue},     {{111, 61}, kRed},
   };
   for (const auto& c : cases)
@@ -373,7 +371,7 @@ TEST_P(Render, NothingIsDrawnOutsideTheCanvas) {
   EXPECT_TRUE(isBlack(wide.at(1130, 20)));  // right bar
   EXPECT_TRUE(isBlack(wide.at(160 - 100, 250)));
   EXPECT_TRUE(near(wide.at(160 + 60, 250), kBlue));  // its part inside the canvas
-  Frame tall = makeFrame(960, 800);  // canvas at y 0..640
+  Frame tall = makeFrame(960, 800);                  // canvas at y 0..640
   tall.draw(*e);
   EXPECT_TRUE(near(tall.at(480, 639), kBlue));
   EXPECT_TRUE(near(tall.at(300, 639), kRed));
@@ -383,7 +381,7 @@ TEST_P(Render, NothingIsDrawnOutsideTheCanvas) {
 
 TEST_P(Render, AFullCanvasPictureFirstLeavesNothingOfTheFrameBefore) {
   solid("Graficos/bg.png", kGreen, 480, 320);
-  solid("Graficos/bgx2.png", kRed, 960, 640);  // drawn texel for texel at scale 2
+  solid("Graficos/bgx2.png", kRed, 960, 640);   // drawn texel for texel at scale 2
   solid("Graficos/wide.png", kBlue, 240, 160);  // scaled up to cover the canvas
   e->content().insert(e->scenes().view());
   for (const char* file : {"Graficos/bg.png", "Graficos/wide.png"}) {
@@ -464,8 +462,8 @@ TEST_P(Render, TextIsCentredOnItsPlaceOrLeftAlignedInItsBox) {
   } restore;
   Text* line = e->content().add<Text>("Centred", Font{"body", 20}, Color{0, 1, 0, 1});
   line->placeAt(240, 60);
-  Text* box = e->content().add<Text>("left aligned words that wrap over lines", Font{"body", 16},
-                                     Color{1, 1, 1, 0.5}, 150);
+  Text* box = e->content().add<Text>("left aligned words that wrap over lines", Font{"body", 16}, Color{1, 1, 1, 0.5},
+                                     150);
   box->anchor = {0, 0};
   box->placeAt(20, 150);
   ASSERT_GE(box->lines().size(), 2u);
@@ -654,7 +652,7 @@ TEST_F(RenderBase, AScreenshotIsAPngOfTheAskedSize) {
                rgba->format, &r, &g, &b);
     return Rgb{r, g, b};
   };
-  EXPECT_TRUE(isBlack(pixel(5, 100)));       // the canvas (scale 0.625) starts at x 10
+  EXPECT_TRUE(isBlack(pixel(5, 100)));  // the canvas (scale 0.625) starts at x 10
   EXPECT_TRUE(near(pixel(160, 100), kGreen));
   EXPECT_TRUE(isBlack(pixel(315, 100)));
   SDL_FreeSurface(rgba);

@@ -140,11 +140,21 @@ TEST_F(Screens, NothingAScreenMadeActsAfterTheScreenIsGone) {
     auto g = Group::create();
     Rect* r = g->addRect(10, 10, Color{});
     auto counter = std::make_shared<int>(0);
-    e->after(500, [r, &fired] { r->x = 5; ++fired; });
-    e->everyFrame([r, counter, &fired](double) { r->y += 1; ++*counter; if (*counter > 100) ++fired; });
+    e->after(500, [r, &fired] {
+      r->x = 5;
+      ++fired;
+    });
+    e->everyFrame([r, counter, &fired](double) {
+      r->y += 1;
+      ++*counter;
+      if (*counter > 100) ++fired;
+    });
     Rect* outside = e->content().addRect(5, 5, Color{});  // a stage object tweened by the screen
     outside->name = "moved now";
-    e->tween(outside, {.x = 50}, {.time = 800, .onComplete = [r, &fired] { r->alpha = 0; ++fired; }});
+    e->tween(outside, {.x = 50}, {.time = 800, .onComplete = [r, &fired] {
+                                    r->alpha = 0;
+                                    ++fired;
+                                  }});
     e->tween(r, {.x = 100}, {.time = 800, .onComplete = [&fired] { ++fired; }});
     // A timed move of a stage object, still waiting when the screen goes.
     Rect* later = e->content().addRect(5, 5, Color{});
@@ -175,8 +185,13 @@ TEST_F(Screens, NothingAScreenMadeActsAfterTheScreenIsGone) {
 // 8 kHz mono 16-bit silence of `ms` milliseconds.
 void writeWav(const std::filesystem::path& path, int ms) {
   std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { out.put(char(v)); out.put(char(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(char(v));
+    out.put(char(v >> 8));
+  };
   std::uint32_t bytes = 16 * ms;
   out.write("RIFF", 4), u32(36 + bytes), out.write("WAVE", 4);
   out.write("fmt ", 4), u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
@@ -214,10 +229,25 @@ TEST(ScreensWithSound, LeavingAScreenWithEverythingPendingTouchesNothingFreed) {
       e.audio().play(hum, {.channel = 5, .loops = kLoopForever});
       // All due after the cross-fade, when the screen has gone.
       double later = transitionMs(Transition::CrossFade) + 200;
-      e.after(later, [&, r, hum] { r->x = 1; e.audio().play(hum); ++fired; });
-      e.tween(r, {.alpha = 0.5}, {.time = 500, .delay = later,
-                                  .onStart = [&, r] { r->y = 1; ++fired; },
-                                  .onComplete = [&, r, door] { r->x = 2; e.audio().play(door); ++fired; }});
+      e.after(later, [&, r, hum] {
+        r->x = 1;
+        e.audio().play(hum);
+        ++fired;
+      });
+      e.tween(r, {.alpha = 0.5},
+              {.time = 500,
+               .delay = later,
+               .onStart =
+                   [&, r] {
+                     r->y = 1;
+                     ++fired;
+                   },
+               .onComplete =
+                   [&, r, door] {
+                     r->x = 2;
+                     e.audio().play(door);
+                     ++fired;
+                   }});
       e.everyFrame([&, r](double) {
         r->rotation += 1;
         ++frames;
@@ -282,9 +312,9 @@ TEST_F(Screens, APopupClaimsTouchesAndClosesWithTheScreenBeneath) {
 }
 
 TEST_F(Screens, EveryTransitionIsAtMostOneSecond) {
-  for (auto t : {Transition::None, Transition::CrossFade, Transition::Fade, Transition::SlideFromLeft,
-                 Transition::SlideFromRight, Transition::SlideFromTop, Transition::SlideFromBottom,
-                 Transition::FlipDown})
+  for (auto t :
+       {Transition::None, Transition::CrossFade, Transition::Fade, Transition::SlideFromLeft,
+        Transition::SlideFromRight, Transition::SlideFromTop, Transition::SlideFromBottom, Transition::FlipDown})
     EXPECT_LE(transitionMs(t), 1000);
 }
 

@@ -213,12 +213,10 @@ TEST_F(ScriptPlayerTest, FieldsWaitForTheGameState) {
   };
   const Case cases[] = {
       {"expect field volume 0.5", script::kExitPassed},  // as numbers: 0.50 is 0.5
-      {"expect field count 3.0", script::kExitPassed},
-      {"expect field count 3.01", script::kExitFailed},
+      {"expect field count 3.0", script::kExitPassed},   {"expect field count 3.01", script::kExitFailed},
       {"expect field label 0.5x", script::kExitPassed},  // as text
       {"expect field label 0.5", script::kExitFailed},   // a number, but the field is none
-      {"expect field volume 0.5x", script::kExitFailed},
-      {"expect field missing 1", script::kExitFailed},
+      {"expect field volume 0.5x", script::kExitFailed}, {"expect field missing 1", script::kExitFailed},
   };
   for (const auto& c : cases) EXPECT_EQ(run(std::string(c.line) + "\n"), c.exit) << c.line << "\n" << err_.str();
 }

@@ -126,14 +126,12 @@ TEST_F(FilesTest, ReadTextFileBounds) {
     size_t bound;
     std::optional<std::string> expected;
   } cases[] = {
-      {"ten", 10, "0123456789"},    // exactly at the bound
-      {"ten", 100, "0123456789"},
-      {"ten", 9, std::nullopt},     // one byte over
-      {"empty", 0, ""},
-      {"missing", 100, std::nullopt},
-      {"folder", 1 << 20, std::nullopt},
+      {"ten", 10, "0123456789"},                             // exactly at the bound
+      {"ten", 100, "0123456789"}, {"ten", 9, std::nullopt},  // one byte over
+      {"empty", 0, ""},           {"missing", 100, std::nullopt}, {"folder", 1 << 20, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(eng::readTextFile(path(c.name), c.bound), c.expected) << c.name << " " << c.bound;
+  for (const auto& c : cases)
+    EXPECT_EQ(eng::readTextFile(path(c.name), c.bound), c.expected) << c.name << " " << c.bound;
 }
 
 // A named pipe in a file's place has no writer: opening it the usual way
@@ -149,8 +147,8 @@ TEST_F(FilesTest, StaleTemporariesOfTheGamesOwnFilesAreRemoved) {
     write(name, "x");
   fs::create_directory(dir / ".save.txt.tmp-folder");  // not a file: left alone
   EXPECT_EQ(eng::removeStaleTemporaries(dir.string(), {"save.txt"}), 2);
-  EXPECT_EQ(entries(), (std::vector<std::string>{".other.txt.tmp-a1B2c3", ".save.txt.tmp-folder",
-                                                 ".save.txt.tmp-short", "notes.txt", "save.txt"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{".other.txt.tmp-a1B2c3", ".save.txt.tmp-folder", ".save.txt.tmp-short",
+                                                 "notes.txt", "save.txt"}));
   EXPECT_EQ(eng::removeStaleTemporaries(path("missing"), {"save.txt"}), 0);
 }
 
@@ -232,9 +230,9 @@ TEST(LocaleLanguage, LowerCasedPartBeforeTheRegion) {
     const char* locale;
     const char* language;
   } cases[] = {
-      {"es_ES.UTF-8", "es"}, {"en-US", "en"}, {"EN_gb", "en"}, {"fr", "fr"},
-      {"de.UTF-8", "de"},    {"ca@valencia", "ca"}, {"", ""}, {"C", ""},
-      {"C.UTF-8", ""},       {"POSIX", ""},   {"_ES", ""},
+      {"es_ES.UTF-8", "es"}, {"en-US", "en"},       {"EN_gb", "en"}, {"fr", "fr"},
+      {"de.UTF-8", "de"},    {"ca@valencia", "ca"}, {"", ""},        {"C", ""},
+      {"C.UTF-8", ""},       {"POSIX", ""},         {"_ES", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(eng::languageOfLocale(c.locale), c.language) << c.locale;
 }

@@ -5,10 +5,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 #include <string>
 
 #include "core/game_state.h"
@@ -141,8 +141,8 @@ TEST(Startup, LanguageOfANewGameComesFromTheDevice) {
     const char* idioma;
     bool notice;
   } cases[] = {
-      {"Linux", "es", "es", false}, {"Linux", "en", "en", false}, {"Linux", "fr", "en", false},
-      {"Linux", "", "en", false},   {"Linux", "ES", "en", false}, {"Windows", "es", "es", false},
+      {"Linux", "es", "es", false},  {"Linux", "en", "en", false},  {"Linux", "fr", "en", false},
+      {"Linux", "", "en", false},    {"Linux", "ES", "en", false},  {"Windows", "es", "es", false},
       {"Android", "es", "en", true}, {"Android", "en", "en", true},
   };
   for (const auto& c : cases) {
@@ -165,19 +165,17 @@ TEST(Startup, DamagedOrHostileSaveFilesStillGiveAPlayableGame) {
   struct Case {
     const char* what;
     std::string content;
-    bool loaded;          // "Cargando Estado..." shown
-    bool mendLine;        // one line about the fields that were replaced
+    bool loaded;    // "Cargando Estado..." shown
+    bool mendLine;  // one line about the fields that were replaced
     const char* escena;
-    const char* idioma;   // device language is "es"
-    bool keptAside;       // the file as read is kept as datosb.txt.damaged
+    const char* idioma;  // device language is "es"
+    bool keptAside;      // the file as read is kept as datosb.txt.damaged
   } cases[] = {
       {"empty", "", true, true, "EINTRO", "es", true},
       {"one long piece", std::string(5000, '1'), true, true, "EINTRO", "es", true},
       // Pieces past the 239th are ignored, however long they make the line.
-      {"239 good pieces and many more", progressLine() + extraPieces(2000), true,
-       false, kTestScene, "es", false},
-      {"larger than any save line", std::string(game::kMaxSaveLineBytes + 1, '1'), false, false, "EINTRO", "es",
-       true},
+      {"239 good pieces and many more", progressLine() + extraPieces(2000), true, false, kTestScene, "es", false},
+      {"larger than any save line", std::string(game::kMaxSaveLineBytes + 1, '1'), false, false, "EINTRO", "es", true},
       {"a scene that is not registered", progressLine("E99NOWHERE"), true, true, "EINTRO", "es", true},
       {"a screen that does not record itself", progressLine("E000INDICE"), true, true, "EINTRO", "es", true},
       {"the test scene", progressLine(), true, false, kTestScene, "es", false},

@@ -42,7 +42,9 @@ TEST(Texts, TheGivenEntriesReadExactly) {
     const char* key;
     const char* es;
     const char* en;
-  } cases[] = {{"mostrar", "Mostrar Pista", "Show Hint"}, {"mapas", "(Mapa)", "(Map)"}, {"notas", "(Pistas)", "(Clues)"}};
+  } cases[] = {{"mostrar", "Mostrar Pista", "Show Hint"},
+               {"mapas", "(Mapa)", "(Map)"},
+               {"notas", "(Pistas)", "(Clues)"}};
   for (const auto& c : cases) {
     EXPECT_EQ(tableText(c.key, "es"), c.es);
     EXPECT_EQ(tableText(c.key, "en"), c.en);
@@ -51,8 +53,8 @@ TEST(Texts, TheGivenEntriesReadExactly) {
 }
 
 TEST(Texts, EveryKeyHasBothLanguagesAndThePlaceholders) {
-  std::vector<std::string> keys = {"mostrar", "mapas", "notas", "ayuda", "items", "pintar", "mapa",
-                                   "nivel1",  "nivel2", "nivel3", "area"};
+  std::vector<std::string> keys = {"mostrar", "mapas",  "notas",  "ayuda",  "items", "pintar",
+                                   "mapa",    "nivel1", "nivel2", "nivel3", "area"};
   for (int level = 1; level <= 3; ++level)
     for (auto& k : hintKeys(level)) keys.push_back(k);
   std::set<std::string> seen;
@@ -134,8 +136,10 @@ TEST(Texts, TextsFitTheBoxesTheirScreensDraw) {
     const char* key;
     const char* face;
     double size, width, height;
-  } boxes[] = {{"items", kLabelFace, 20, 100, 110}, {"pintar", kLabelFace, 18, 100, 110},
-               {"mapa", kTextFace, 18, 370, 120},   {"area", kTextFace, 18, 370, 120}};
+  } boxes[] = {{"items", kLabelFace, 20, 100, 110},
+               {"pintar", kLabelFace, 18, 100, 110},
+               {"mapa", kTextFace, 18, 370, 120},
+               {"area", kTextFace, 18, 370, 120}};
   for (const auto& b : boxes) {
     for (const char* lang : {"es", "en"}) {
       eng::Text text(tableText(b.key, lang), eng::Font{b.face, b.size}, eng::Color{1, 1, 1, 1}, b.width);
@@ -156,16 +160,17 @@ TEST(AreaCodes, NumberEachMapInTheOrderOfItsVisitedFields) {
   struct Case {
     const char* scene;
     const char* code;
-  } cases[] = {{"E00LEON", "A1"},      {"E01PORTONES", "A2"},  {"E26PUZZLE", "A28"}, {"E35OSPREL", "A37"},
-               {"E37PAJAROS", "B1"},   {"E60BOTVINO", "B24"},  {"E61PORTONC", "C1"}, {"E78LAB4A", "C17"},
-               {"E36MAPA", ""},        {"E58PVINOSB", ""},     {"EINTRO", ""}};
+  } cases[] = {{"E00LEON", "A1"},    {"E01PORTONES", "A2"}, {"E26PUZZLE", "A28"}, {"E35OSPREL", "A37"},
+               {"E37PAJAROS", "B1"}, {"E60BOTVINO", "B24"}, {"E61PORTONC", "C1"}, {"E78LAB4A", "C17"},
+               {"E36MAPA", ""},      {"E58PVINOSB", ""},    {"EINTRO", ""}};
   for (const auto& c : cases) EXPECT_EQ(areaCode(c.scene), c.code) << c.scene;
   for (int pos = kFirstVisitedField; pos <= kLastVisitedField; ++pos) {
     std::string_view field = savedField(pos).name;
     std::string scene(field.substr(0, field.size() - 1));
     EXPECT_EQ(sceneOfArea(areaCode(scene)), scene);
   }
-  for (const char* bad : {"A0", "A38", "B25", "C18", "D1", "A", "A02", "A1x", ""}) EXPECT_EQ(sceneOfArea(bad), "") << bad;
+  for (const char* bad : {"A0", "A38", "B25", "C18", "D1", "A", "A02", "A1x", ""})
+    EXPECT_EQ(sceneOfArea(bad), "") << bad;
 }
 
 TEST(ItemTable, EachItemHasItsHeldFieldAndASlot) {

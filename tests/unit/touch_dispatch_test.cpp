@@ -55,14 +55,10 @@ TEST_F(Dispatch, VisibilityAlphaAndTouchableDecideWhoTakesATouch) {
     bool takes;
   };
   const Case cases[] = {
-      {"plain picture", true, 1, false, true, 1, true},
-      {"faded to zero", true, 0, false, true, 1, false},
-      {"hotspot at alpha 0", true, 0, true, true, 1, true},
-      {"hidden picture", false, 1, false, true, 1, false},
-      {"hidden hotspot", false, 0, true, true, 1, false},
-      {"switched-off hotspot", true, 0, true, false, 1, false},
-      {"scaled to zero", true, 1, false, true, 0, false},
-      {"nearly transparent", true, 0.01, false, true, 1, true},
+      {"plain picture", true, 1, false, true, 1, true},     {"faded to zero", true, 0, false, true, 1, false},
+      {"hotspot at alpha 0", true, 0, true, true, 1, true}, {"hidden picture", false, 1, false, true, 1, false},
+      {"hidden hotspot", false, 0, true, true, 1, false},   {"switched-off hotspot", true, 0, true, false, 1, false},
+      {"scaled to zero", true, 1, false, true, 0, false},   {"nearly transparent", true, 0.01, false, true, 1, true},
   };
   for (const auto& c : cases) {
     log.clear();

@@ -32,18 +32,20 @@ TEST(ScreenFit, WindowPointsToCanvasPoints) {
     eng::Vec2 window, canvas;
   } cases[] = {
       {960, 640, 1, {480, 320}, {240, 160}},
-      {960, 640, 2, {480, 320}, {240, 160}},   // HiDPI: pixels differ from points
+      {960, 640, 2, {480, 320}, {240, 160}},  // HiDPI: pixels differ from points
       {960, 640, 2, {0, 0}, {0, 0}},
-      {1200, 640, 1, {120, 0}, {0, 0}},        // bands left and right
-      {1200, 640, 1, {100, 10}, {-10, 5}},     // in the left band: negative x
-      {1200, 640, 1, {1190, 10}, {535, 5}},    // in the right band
-      {960, 900, 2, {0, 700}, {0, 350}},       // the band below the canvas
+      {1200, 640, 1, {120, 0}, {0, 0}},      // bands left and right
+      {1200, 640, 1, {100, 10}, {-10, 5}},   // in the left band: negative x
+      {1200, 640, 1, {1190, 10}, {535, 5}},  // in the right band
+      {960, 900, 2, {0, 700}, {0, 350}},     // the band below the canvas
       {480, 320, 1.5, {479, 319}, {479, 319}},
   };
   for (const auto& c : cases) {
     eng::Vec2 got = fitFor(c.ww, c.wh, c.ratio).windowToCanvas(c.window);
-    EXPECT_DOUBLE_EQ(got.x, c.canvas.x) << c.ww << "x" << c.wh << " @" << c.ratio << " (" << c.window.x << "," << c.window.y << ")";
-    EXPECT_DOUBLE_EQ(got.y, c.canvas.y) << c.ww << "x" << c.wh << " @" << c.ratio << " (" << c.window.x << "," << c.window.y << ")";
+    EXPECT_DOUBLE_EQ(got.x, c.canvas.x) << c.ww << "x" << c.wh << " @" << c.ratio << " (" << c.window.x << ","
+                                        << c.window.y << ")";
+    EXPECT_DOUBLE_EQ(got.y, c.canvas.y) << c.ww << "x" << c.wh << " @" << c.ratio << " (" << c.window.x << ","
+                                        << c.window.y << ")";
   }
 }
 

@@ -38,11 +38,17 @@ TEST(DiscMechanism, LocksWithTheRingUprightAndTheInnerDiscUprightOrUpsideDown) {
     bool locks;
   };
   const std::vector<Case> cases{
-      {360, 360, true},  {180, 360, true},                       // the two solutions
-      {360, 180, false}, {180, 180, false},                      // the ring is not symmetric
-      {45, 360, false},  {135, 360, false}, {225, 360, false}, {315, 360, false},
-      {360, 45, false},  {360, 315, false},
-      {discs::kInnerStart, discs::kRingStart, false},            // every visit's start
+      {360, 360, true},
+      {180, 360, true},  // the two solutions
+      {360, 180, false},
+      {180, 180, false},  // the ring is not symmetric
+      {45, 360, false},
+      {135, 360, false},
+      {225, 360, false},
+      {315, 360, false},
+      {360, 45, false},
+      {360, 315, false},
+      {discs::kInnerStart, discs::kRingStart, false},  // every visit's start
   };
   for (const auto& c : cases) EXPECT_EQ(discs::locks(c.inner, c.ring), c.locks) << c.inner << " " << c.ring;
 }
@@ -54,7 +60,8 @@ TEST(WallMap, ThirtySevenCellsOnTheGridWithFourNumberedOnes) {
   std::vector<std::string> numbered;
   for (const auto& c : cells) {
     places.insert({c.x, c.y});
-    if (c.digit != '0') numbered.push_back(std::string(1, c.digit) + "@" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)));
+    if (c.digit != '0')
+      numbered.push_back(std::string(1, c.digit) + "@" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)));
   }
   EXPECT_EQ(places.size(), 37u);
   EXPECT_EQ(numbered, (std::vector<std::string>{"1@160,97", "4@311,97", "3@160,198", "2@311,198"}));
@@ -86,13 +93,10 @@ TEST(WallMap, FourTouchesAreAcceptedOnlyAsTheCodeWithTheListRead) {
     O last;
   };
   const std::vector<Case> cases{
-      {"3142", true, O::Accepted},
-      {"3142", false, O::TurnedDown},  // the code before the list was read
-      {"1234", true, O::TurnedDown},
-      {"2413", true, O::TurnedDown},   // the code backwards
-      {"3140", true, O::TurnedDown},   // a plain cell
-      {"0314", true, O::TurnedDown},
-      {"3333", true, O::TurnedDown},   // one cell touched four times
+      {"3142", true, O::Accepted},   {"3142", false, O::TurnedDown},  // the code before the list was read
+      {"1234", true, O::TurnedDown}, {"2413", true, O::TurnedDown},   // the code backwards
+      {"3140", true, O::TurnedDown},                                  // a plain cell
+      {"0314", true, O::TurnedDown}, {"3333", true, O::TurnedDown},   // one cell touched four times
   };
   for (const auto& c : cases) {
     wallmap::Entry entry;

@@ -71,7 +71,7 @@ TEST_F(WidgetsSlider, StartPositionIsRoundedNeverTruncated) {
     double field;
     int position;
   };
-  const Case cases[] = {{0.29, 29}, {0.6, 60}, {0.9, 90}, {0, 0}, {1, 100},
+  const Case cases[] = {{0.29, 29},  {0.6, 60},    {0.9, 90},  {0, 0},    {1, 100},
                         {0.994, 99}, {0.996, 100}, {1.7, 100}, {-0.3, 0}, {NAN, 0}};
   ASSERT_LT(0.29 * 100, 29.0);  // the case that truncation gets wrong
   for (const Case& c : cases) {
@@ -349,8 +349,7 @@ Cover& addCover(ScrollView* view, double centreY, Cover& c) {
   c.rect->onTouch([view, &c](const Touch& t) {
     ++c.phases;
     if (t.phase == Touch::Phase::Began) engine().captureTouch(c.rect, t.id);
-    if (t.phase == Touch::Phase::Moved &&
-        (std::abs(t.point.x - t.start.x) > 5 || std::abs(t.point.y - t.start.y) > 5))
+    if (t.phase == Touch::Phase::Moved && (std::abs(t.point.x - t.start.x) > 5 || std::abs(t.point.y - t.start.y) > 5))
       view->takeOver(t);
     if (t.phase == Touch::Phase::Ended) ++c.toggles;
     return true;
@@ -361,7 +360,7 @@ Cover& addCover(ScrollView* view, double centreY, Cover& c) {
 TEST_F(WidgetsScrollView, ACoverHandsAMovingTouchToTheView) {
   struct Case {
     const char* what;
-    Vec2 move;       // from the touch's start
+    Vec2 move;  // from the touch's start
     bool handedOver;
     double offsetY;  // once the finger has gone 7 times as far the same way
   };

@@ -193,7 +193,8 @@ Path& Path::quadTo(double cx, double cy, double x, double y) {
   int n = std::clamp(static_cast<int>(len / 1.2), 4, 64);
   for (int i = 1; i <= n; ++i) {
     double t = static_cast<double>(i) / n, u = 1 - t;
-    contours_.back().pts.push_back({u * u * p0.x + 2 * u * t * cx + t * t * x, u * u * p0.y + 2 * u * t * cy + t * t * y});
+    contours_.back().pts.push_back(
+        {u * u * p0.x + 2 * u * t * cx + t * t * x, u * u * p0.y + 2 * u * t * cy + t * t * y});
   }
   return *this;
 }

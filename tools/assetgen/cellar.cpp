@@ -41,13 +41,15 @@ void masonry(Painter& p, double x, double y, double w, double h, Col c, std::uin
   p.fill(Path().rect(x, y, w, h), stoneWall(x, y, x + w, y + h, c, seed));
   for (double yy = y; yy < y + h; yy += bh)
     for (double xx = x + (static_cast<int>((yy - y) / bh) % 2) * 24 - 24; xx < x + w; xx += 48)
-      p.stroke(Path().rect(std::max(xx, x), yy, std::min(48.0, x + w - std::max(xx, x)), bh), 0.8, c.darker(0.5).withAlpha(0.7f));
+      p.stroke(Path().rect(std::max(xx, x), yy, std::min(48.0, x + w - std::max(xx, x)), bh), 0.8,
+               c.darker(0.5).withAlpha(0.7f));
 }
 
 void planks(Painter& p, double x, double y, double w, double h, Col wood, std::uint32_t seed, double pw = 14) {
   p.fill(Path().rect(x, y, w, h), Paint::linear({x, 0}, {x + w, 0}, wood.darker(0.15), wood.lighter(0.05))
                                       .withGrain(0.12f, woodTexture(seed, 0.08)));
-  for (double xx = x + pw; xx < x + w - 1; xx += pw) p.stroke(Path().moveTo(xx, y).lineTo(xx, y + h), 1, wood.darker(0.6));
+  for (double xx = x + pw; xx < x + w - 1; xx += pw)
+    p.stroke(Path().moveTo(xx, y).lineTo(xx, y + h), 1, wood.darker(0.6));
 }
 
 // ---------------------------------------------------------------- the storehouse
@@ -59,25 +61,33 @@ void storefront(Painter& p, double x, double y, double w, double h, const ThingO
   // The eave.
   p.fill(Path().polygon({{x, y}, {x + w, y}, {x + w, y + 22}, {x, y + 22}}),
          Paint::linear({0, y}, {0, y + 22}, Col::hex("#7a3424"), Col::hex("#42180e")));
-  for (double xx = x; xx < x + w; xx += 16) p.stroke(Path().moveTo(xx, y).lineTo(xx + 4, y + 22), 1, Col::hex("#2a0e08"));
+  for (double xx = x; xx < x + w; xx += 16)
+    p.stroke(Path().moveTo(xx, y).lineTo(xx + 4, y + 22), 1, Col::hex("#2a0e08"));
   // The window below the ledge.
   double wx = 62, wy = 192, ww = 78, wh = 62;
   p.fill(Path().rect(wx - 6, wy - 8, ww + 12, 8), kStone.lighter(0.15));  // the ledge
   p.fill(Path().rect(wx, wy, ww, wh), Paint::linear({0, wy}, {0, wy + wh}, Col::hex("#1a2230"), Col::hex("#0c1018")));
-  p.stroke(Path().rect(wx, wy, ww, wh).moveTo(wx + ww / 2, wy).lineTo(wx + ww / 2, wy + wh).moveTo(wx, wy + wh / 2).lineTo(wx + ww, wy + wh / 2),
+  p.stroke(Path()
+               .rect(wx, wy, ww, wh)
+               .moveTo(wx + ww / 2, wy)
+               .lineTo(wx + ww / 2, wy + wh)
+               .moveTo(wx, wy + wh / 2)
+               .lineTo(wx + ww, wy + wh / 2),
            3, kOak.darker(0.4));
   p.fill(Path().rect(wx - 6, wy + wh, ww + 12, 6), kStone.darker(0.1));
   // Gravel, level with the foot of the open door.
   double gy = y + h - 40;
-  p.fill(Path().rect(x, gy, w, 40), Paint::linear({0, gy}, {0, y + h}, Col(0.42f, 0.4f, 0.36f, 1), Col(0.24f, 0.22f, 0.2f, 1))
-                                         .withGrain(0.14f, grainTexture(52, 0.7)));
+  p.fill(Path().rect(x, gy, w, 40),
+         Paint::linear({0, gy}, {0, y + h}, Col(0.42f, 0.4f, 0.36f, 1), Col(0.24f, 0.22f, 0.2f, 1))
+             .withGrain(0.14f, grainTexture(52, 0.7)));
 }
 
 // The storehouse door shut: oak planks in a stone frame, an iron hasp and
 // a brass padlock with three little windows.
 void padlockedDoor(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x - 6, y - 6, w + 12, h + 6), kStone.darker(0.35));
-  p.fill(Path().rect(x - 10, y + h, w + 20, 22), Paint::linear({0, y + h}, {0, y + h + 22}, kStone.lighter(0.1), kStone.darker(0.3)));  // the sill
+  p.fill(Path().rect(x - 10, y + h, w + 20, 22),
+         Paint::linear({0, y + h}, {0, y + h + 22}, kStone.lighter(0.1), kStone.darker(0.3)));  // the sill
   planks(p, x, y, w, h, kOak, 53, w / 6);
   for (double t : {0.18, 0.78}) p.fill(Path().rect(x, y + h * t, w, 8), kIron.lighter(0.1));
   double cx = x + w * 0.22, cy = y + h * 0.5;
@@ -98,7 +108,8 @@ void storehouseOpen(Painter& p, double x, double y, double w, double h, const Th
   p.fill(Path().rect(x + w * 0.15, y + h * 0.25, 10, h * 0.1), Col::hex("#5a6470"));
   Path leaf;
   leaf.polygon({{x + w * 0.78, y}, {x + w, y + h * 0.04}, {x + w, y + h}, {x + w * 0.78, y + h * 0.97}});
-  p.fill(leaf, Paint::linear({x + w * 0.78, 0}, {x + w, 0}, kOak.darker(0.3), kOak.lighter(0.1)).withGrain(0.1f, woodTexture(54, 0.1)));
+  p.fill(leaf, Paint::linear({x + w * 0.78, 0}, {x + w, 0}, kOak.darker(0.3), kOak.lighter(0.1))
+                   .withGrain(0.1f, woodTexture(54, 0.1)));
   p.stroke(leaf, 1.5, kOak.darker(0.6));
 }
 
@@ -107,20 +118,31 @@ void storehouseOpen(Painter& p, double x, double y, double w, double h, const Th
 // Symbol `n` (0 to 9) of the padlock's strips, centred on (cx, cy).
 void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
   switch (n) {
-    case 0: p.stroke(Path().circle(cx, cy, r * 0.8), r * 0.22, ink); break;
-    case 1: p.fill(Path().polygon({{cx, cy - r}, {cx + r * 0.9, cy + r * 0.75}, {cx - r * 0.9, cy + r * 0.75}}), ink); break;
-    case 2: p.fill(Path().rect(cx - r * 0.75, cy - r * 0.75, r * 1.5, r * 1.5), ink); break;
+    case 0:
+      p.stroke(Path().circle(cx, cy, r * 0.8), r * 0.22, ink);
+      break;
+    case 1:
+      p.fill(Path().polygon({{cx, cy - r}, {cx + r * 0.9, cy + r * 0.75}, {cx - r * 0.9, cy + r * 0.75}}), ink);
+      break;
+    case 2:
+      p.fill(Path().rect(cx - r * 0.75, cy - r * 0.75, r * 1.5, r * 1.5), ink);
+      break;
     case 3:
-      p.stroke(Path().moveTo(cx - r, cy).lineTo(cx + r, cy).moveTo(cx, cy - r).lineTo(cx, cy + r), r * 0.3, ink, 1, Cap::Butt);
+      p.stroke(Path().moveTo(cx - r, cy).lineTo(cx + r, cy).moveTo(cx, cy - r).lineTo(cx, cy + r), r * 0.3, ink, 1,
+               Cap::Butt);
       break;
     case 4: {  // the crescent moon
       Path m;
       double k = r / 34;
-      m.arcTo(cx, cy, 34 * k, 34 * k, -70, -340).arcTo(cx + 30.9 * k, cy - 14.3 * k, 26 * k, 26 * k, 87.8, 222.4).close();
+      m.arcTo(cx, cy, 34 * k, 34 * k, -70, -340)
+          .arcTo(cx + 30.9 * k, cy - 14.3 * k, 26 * k, 26 * k, 87.8, 222.4)
+          .close();
       p.fill(m, ink);
       break;
     }
-    case 5: p.fill(Path().polygon({{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}}), ink); break;
+    case 5:
+      p.fill(Path().polygon({{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}}), ink);
+      break;
     case 6: {  // the key
       ThingOptions o = ThingOptions::parse("style=big");
       o.kv["colour"] = "#3a2010";
@@ -128,19 +150,28 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
       break;
     }
     case 7:
-      p.stroke(Path().moveTo(cx - r, cy + r * 0.2).cubicTo(cx - r * 0.5, cy - r * 0.8, cx, cy + r * 0.8, cx + r * 0.1, cy - r * 0.1)
+      p.stroke(Path()
+                   .moveTo(cx - r, cy + r * 0.2)
+                   .cubicTo(cx - r * 0.5, cy - r * 0.8, cx, cy + r * 0.8, cx + r * 0.1, cy - r * 0.1)
                    .cubicTo(cx + r * 0.3, cy - r * 0.8, cx + r * 0.7, cy + r * 0.5, cx + r, cy - r * 0.3),
                r * 0.22, ink);
       break;
-    case 8: p.fill(Path().star(cx, cy, r, r * 0.4, 5), ink); break;
-    default: p.stroke(Path().circle(cx, cy, r * 0.85).moveTo(cx - r * 0.6, cy + r * 0.6).lineTo(cx + r * 0.6, cy - r * 0.6), r * 0.2, ink); break;
+    case 8:
+      p.fill(Path().star(cx, cy, r, r * 0.4, 5), ink);
+      break;
+    default:
+      p.stroke(Path().circle(cx, cy, r * 0.85).moveTo(cx - r * 0.6, cy + r * 0.6).lineTo(cx + r * 0.6, cy - r * 0.6),
+               r * 0.2, ink);
+      break;
   }
 }
 
 // A brass strip with the ten symbols, one every 46 points from 23.
 void padlockStrip(DrawContext& c) {
   Painter& p = c.p;
-  p.fill(Path().rect(0, 0, c.w, c.h), Paint::linear({0, 0}, {0, c.h}, {{0, kBrass.darker(0.2)}, {0.5f, kBrass.lighter(0.25)}, {1, kBrass.darker(0.35)}}));
+  p.fill(Path().rect(0, 0, c.w, c.h),
+         Paint::linear({0, 0}, {0, c.h},
+                       {{0, kBrass.darker(0.2)}, {0.5f, kBrass.lighter(0.25)}, {1, kBrass.darker(0.35)}}));
   for (int n = 0; n < 10; ++n) {
     double cx = 23 + 46.0 * n;
     p.fill(Path().roundRect(cx - 20, 5, 40, c.h - 10, 4), Col::hex("#efe2bc"));
@@ -156,11 +187,13 @@ void padlockFace(DrawContext& c) {
   // The door's planks around the padlock.
   planks(p, 0, 0, c.w, c.h, kOak.darker(0.2), 55, 40);
   // The shackle and the body.
-  p.stroke(Path().moveTo(150, 125).lineTo(150, 70).arcTo(240, 70, 90, 60, 180, 360).lineTo(330, 125), 22, Col::hex("#8e949c"));
+  p.stroke(Path().moveTo(150, 125).lineTo(150, 70).arcTo(240, 70, 90, 60, 180, 360).lineTo(330, 125), 22,
+           Col::hex("#8e949c"));
   Path body;
   body.roundRect(104, 112, 272, 196, 18);
   p.shadow(body, Col(0, 0, 0, 0.6f), 8, 3, 5);
-  p.fill(body, Paint::linear({104, 0}, {376, 0}, {{0, kBrass.darker(0.3)}, {0.45f, kBrass.lighter(0.3)}, {1, kBrass.darker(0.4)}}));
+  p.fill(body, Paint::linear({104, 0}, {376, 0},
+                             {{0, kBrass.darker(0.3)}, {0.45f, kBrass.lighter(0.3)}, {1, kBrass.darker(0.4)}}));
   p.stroke(body, 2, kBrass.darker(0.6));
   // Windows onto the strips: three symbols of each show, the middle one read.
   const double rows[3] = {136, 185.5, 236};
@@ -189,7 +222,8 @@ void padlockFace(DrawContext& c) {
 
 // A workbench along the storehouse's wall, tools hanging above it.
 void workbench(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  p.fill(Path().rect(x, y, w, 12), Paint::linear({0, y}, {0, y + 12}, kOak.lighter(0.15), kOak.darker(0.2)).withGrain(0.1f, woodTexture(56, 0.1)));
+  p.fill(Path().rect(x, y, w, 12), Paint::linear({0, y}, {0, y + 12}, kOak.lighter(0.15), kOak.darker(0.2))
+                                       .withGrain(0.1f, woodTexture(56, 0.1)));
   for (double lx : {x + 10, x + w - 22}) p.fill(Path().rect(lx, y + 12, 12, h - 12), kOak.darker(0.35));
   p.fill(Path().rect(x + 10, y + h * 0.7, w - 20, 8), kOak.darker(0.3));
 }
@@ -200,7 +234,8 @@ void sheet(Painter& p, double x, double y, double w, double h, const ThingOption
   s.polygon({{x + 3, y + 4}, {x + w - 2, y + 1}, {x + w - 4, y + h - 2}, {x + 1, y + h - 4}});
   p.shadow(s, Col(0, 0, 0, 0.5f), 2, 1, 2);
   p.fill(s, Paint(Col::hex("#f2ecdc")).withGrain(0.05f, grainTexture(57, 0.3)));
-  for (double ly = y + 7; ly < y + h - 5; ly += 4) p.stroke(Path().moveTo(x + 8, ly).lineTo(x + w * 0.6, ly), 0.9, Col(0.15f, 0.15f, 0.2f, 0.7f));
+  for (double ly = y + 7; ly < y + h - 5; ly += 4)
+    p.stroke(Path().moveTo(x + 8, ly).lineTo(x + w * 0.6, ly), 0.9, Col(0.15f, 0.15f, 0.2f, 0.7f));
   p.stroke(Path().rect(x + w * 0.66, y + 6, w * 0.26, h - 13), 1, Col(0.15f, 0.15f, 0.2f, 0.7f));
 }
 
@@ -210,12 +245,18 @@ void standingShovel(Painter& p, double x, double y, double w, double h, const Th
   double cx = x + w / 2;
   Col wood = Col::hex("#9a6a3a"), steel = Col::hex("#a9b0b8");
   p.fill(Path().ellipse(cx, y + h - 3, w * 0.45, 3), Col(0, 0, 0, 0.35f));
-  p.fill(Path().rect(cx - 4, y + 22, 8, h * 0.62), Paint::linear({cx - 4, 0}, {cx + 4, 0}, wood.lighter(0.2), wood.darker(0.35)));
+  p.fill(Path().rect(cx - 4, y + 22, 8, h * 0.62),
+         Paint::linear({cx - 4, 0}, {cx + 4, 0}, wood.lighter(0.2), wood.darker(0.35)));
   p.stroke(Path().roundRect(cx - 14, y + 2, 28, 24, 6), 5, wood.darker(0.2));
   Path blade;
   double top = y + h * 0.64;
-  blade.moveTo(cx - w * 0.38, top).lineTo(cx + w * 0.38, top).lineTo(cx + w * 0.36, y + h * 0.88).quadTo(cx, y + h, cx - w * 0.36, y + h * 0.88).close();
-  p.fill(blade, Paint::linear({cx - w * 0.4, 0}, {cx + w * 0.4, 0}, {{0, steel.darker(0.35)}, {0.4f, steel.lighter(0.3)}, {1, steel.darker(0.4)}}));
+  blade.moveTo(cx - w * 0.38, top)
+      .lineTo(cx + w * 0.38, top)
+      .lineTo(cx + w * 0.36, y + h * 0.88)
+      .quadTo(cx, y + h, cx - w * 0.36, y + h * 0.88)
+      .close();
+  p.fill(blade, Paint::linear({cx - w * 0.4, 0}, {cx + w * 0.4, 0},
+                              {{0, steel.darker(0.35)}, {0.4f, steel.lighter(0.3)}, {1, steel.darker(0.4)}}));
   p.stroke(blade, 1.5, steel.darker(0.6));
   p.fill(Path().rect(cx - 7, top - 10, 14, 12), steel.darker(0.2));
 }
@@ -232,15 +273,17 @@ void cellarFront(Painter& p, double x, double y, double w, double h, const Thing
   Path hole;
   hole.moveTo(137, 276).lineTo(137, 125).arcTo(221.5, 125, 84.5, 70, 180, 360).lineTo(306, 276).close();
   p.fill(hole, Paint::linear({0, 60}, {0, 276}, Col::hex("#050403"), Col::hex("#1e1812")));
-  for (int i = 0; i < 3; ++i) p.fill(Path().rect(110 - i * 10, 276 + i * 14, 224 + i * 20, 14), kStone.darker(0.2 + 0.1 * i));
+  for (int i = 0; i < 3; ++i)
+    p.fill(Path().rect(110 - i * 10, 276 + i * 14, 224 + i * 20, 14), kStone.darker(0.2 + 0.1 * i));
 }
 
 // The cellar's vault: brick arches over a stone floor, barrels in the dark.
 void cellarVault(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Col brick = Col::hex("#6a4030");
   masonry(p, x, y, w, h, brick, 59, 14);
-  p.fill(Path().rect(x, y + h * 0.78, w, h * 0.22), Paint::linear({0, y + h * 0.78}, {0, y + h}, kStone.darker(0.3), kStone.darker(0.7))
-                                                        .withGrain(0.1f, grainTexture(60, 0.3)));
+  p.fill(Path().rect(x, y + h * 0.78, w, h * 0.22),
+         Paint::linear({0, y + h * 0.78}, {0, y + h}, kStone.darker(0.3), kStone.darker(0.7))
+             .withGrain(0.1f, grainTexture(60, 0.3)));
   for (double ax : {x - 60, x + w * 0.5 - 10, x + w + 40})
     p.stroke(Path().arcTo(ax, y + h * 0.8, w * 0.4, h * 0.75, 180, 360), 10, brick.darker(0.4));
   if (o.flag("lit")) p.fill(Path().rect(x, y, w, h), glow({93, 90}, 420, kPurple.withAlpha(0.45f)), 1, true);
@@ -264,8 +307,9 @@ void wallLamp(Painter& p, double x, double y, double w, double h, const ThingOpt
 
 // The round end of a barrel with its hoops.
 void barrelEnd(Painter& p, double cx, double cy, double r, std::uint32_t seed) {
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3, {{0, kOak.lighter(0.15)}, {1, kOak.darker(0.5)}})
-                                       .withGrain(0.1f, woodTexture(seed, 0.12)));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3, {{0, kOak.lighter(0.15)}, {1, kOak.darker(0.5)}})
+             .withGrain(0.1f, woodTexture(seed, 0.12)));
   p.stroke(Path().circle(cx, cy, r - 2), 4, kIron.lighter(0.15));
   p.stroke(Path().circle(cx, cy, r * 0.72), 1.2, kOak.darker(0.6));
 }
@@ -281,7 +325,11 @@ void barrelStack(Painter& p, double x, double y, double w, double h, const Thing
 // A dark archway into the back of the cellar.
 void cellarArchway(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Path a;
-  a.moveTo(x, y + h).lineTo(x, y + w / 2).arcTo(x + w / 2, y + w / 2, w / 2, w / 2, 180, 360).lineTo(x + w, y + h).close();
+  a.moveTo(x, y + h)
+      .lineTo(x, y + w / 2)
+      .arcTo(x + w / 2, y + w / 2, w / 2, w / 2, 180, 360)
+      .lineTo(x + w, y + h)
+      .close();
   p.fill(a, Paint::linear({0, y}, {0, y + h}, Col::hex("#020202"), Col::hex("#241a12")));
   p.stroke(a, 5, Col::hex("#4a2a1e"));
 }
@@ -291,7 +339,8 @@ void cellarArchway(Painter& p, double x, double y, double w, double h, const Thi
 void barrelWall(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   bool purple = o.flag("purple");
   p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#2a1a12"), Col::hex("#120a06")));
-  const double centres[7][2] = {{181, 52.5}, {298, 51.5}, {371, 164}, {308, 268.5}, {176.5, 269}, {115, 158}, {236.5, 162}};
+  const double centres[7][2] = {{181, 52.5},  {298, 51.5}, {371, 164},  {308, 268.5},
+                                {176.5, 269}, {115, 158},  {236.5, 162}};
   for (int i = 0; i < 7; ++i) barrelEnd(p, centres[i][0], centres[i][1], i == 6 ? 64 : 58, 70 + i);
   if (purple) p.fill(Path().rect(x, y, w, h), Paint(kPurple.withAlpha(0.28f)), 1, true);
 }
@@ -306,15 +355,22 @@ void barrelLid(DrawContext& c) {
   bool mark = c.entry.get("style") == "arrow";
   bool centre = c.entry.get("style") == "centre";
   Col wood = mark || centre ? kOak.mix(kPurple, 0.25f) : kOak;
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.4, r * 1.4, {{0, wood.lighter(0.2)}, {1, wood.darker(0.45)}})
-                                       .withGrain(0.12f, woodTexture(c.seed, 0.15)));
-  for (double t : {-0.35, 0.0, 0.35}) p.stroke(Path().moveTo(cx + r * t, cy - r * 0.95).lineTo(cx + r * t, cy + r * 0.95), 1, wood.darker(0.6));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.4, r * 1.4, {{0, wood.lighter(0.2)}, {1, wood.darker(0.45)}})
+             .withGrain(0.12f, woodTexture(c.seed, 0.15)));
+  for (double t : {-0.35, 0.0, 0.35})
+    p.stroke(Path().moveTo(cx + r * t, cy - r * 0.95).lineTo(cx + r * t, cy + r * 0.95), 1, wood.darker(0.6));
   p.stroke(Path().circle(cx, cy, r - 3), 5, kIron.lighter(0.2));
   if (mark) {
     Col glowCol = Col::hex("#e8c8ff");
     Path arrow;
-    arrow.polygon({{cx, cy - r * 0.72}, {cx + r * 0.32, cy - r * 0.3}, {cx + r * 0.12, cy - r * 0.3}, {cx + r * 0.12, cy + r * 0.55},
-                   {cx - r * 0.12, cy + r * 0.55}, {cx - r * 0.12, cy - r * 0.3}, {cx - r * 0.32, cy - r * 0.3}});
+    arrow.polygon({{cx, cy - r * 0.72},
+                   {cx + r * 0.32, cy - r * 0.3},
+                   {cx + r * 0.12, cy - r * 0.3},
+                   {cx + r * 0.12, cy + r * 0.55},
+                   {cx - r * 0.12, cy + r * 0.55},
+                   {cx - r * 0.12, cy - r * 0.3},
+                   {cx - r * 0.32, cy - r * 0.3}});
     p.fill(Path().circle(cx, cy, r * 0.8), glow({cx, cy - r * 0.1}, r * 0.8, kPurple.withAlpha(0.7f)), 1, true);
     p.fill(arrow, glowCol);
   } else if (centre) {
@@ -339,7 +395,8 @@ void wineShelf(Painter& p, double x, double y, double w, double h, const ThingOp
       p.fill(Path().circle(xx + cell / 2 - 1, yy + cell / 2 - 1, cell * 0.32), kGlass);
       p.fill(Path().circle(xx + cell / 2 - 3, yy + cell / 2 - 3, cell * 0.1), Col(1, 1, 1, 0.25f));
     }
-  if (o.flag("open")) p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#020202"), Col::hex("#1a120c")));
+  if (o.flag("open"))
+    p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#020202"), Col::hex("#1a120c")));
 }
 
 // The wine shelf close up: bottles in every cell of the rack. The cell at
@@ -347,13 +404,15 @@ void wineShelf(Painter& p, double x, double y, double w, double h, const ThingOp
 // placed.
 void shelfRack(DrawContext& c) {
   Painter& p = c.p;
-  p.fill(Path().rect(0, 0, c.w, c.h), Paint::linear({0, 0}, {c.w, 0}, kOak.darker(0.1), kOak.darker(0.45)).withGrain(0.1f, woodTexture(62, 0.08)));
+  p.fill(Path().rect(0, 0, c.w, c.h),
+         Paint::linear({0, 0}, {c.w, 0}, kOak.darker(0.1), kOak.darker(0.45)).withGrain(0.1f, woodTexture(62, 0.08)));
   const double cell = 71;
   for (double yy = 8; yy + cell <= c.h; yy += cell)
     for (double xx = 125.5 - cell; xx + cell <= c.w; xx += cell) {
       if (xx < 0) continue;
       p.fill(Path().rect(xx + 3, yy + 3, cell - 6, cell - 6), Col::hex("#140c06"));
-      p.fill(Path().circle(xx + cell / 2, yy + cell / 2, 24), Paint::radial({xx + 28, yy + 28}, 30, 30, {{0, kGlass.lighter(0.3)}, {1, kGlass.darker(0.5)}}));
+      p.fill(Path().circle(xx + cell / 2, yy + cell / 2, 24),
+             Paint::radial({xx + 28, yy + 28}, 30, 30, {{0, kGlass.lighter(0.3)}, {1, kGlass.darker(0.5)}}));
       p.fill(Path().circle(xx + cell / 2, yy + cell / 2, 8), Col::hex("#0a140c"));
       p.fill(Path().circle(xx + 28, yy + 27, 5), Col(1, 1, 1, 0.3f));
     }
@@ -380,7 +439,8 @@ void wallCover(DrawContext& c) {
 // its floor and a faint light far below.
 void passage(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#000000"), Col::hex("#1c1610")));
-  p.fill(Path().ellipse(x + w / 2, y + h * 0.42, w * 0.18, h * 0.1), glow({x + w / 2, y + h * 0.42}, w * 0.3, Col(0.6f, 0.75f, 1, 0.35f)));
+  p.fill(Path().ellipse(x + w / 2, y + h * 0.42, w * 0.18, h * 0.1),
+         glow({x + w / 2, y + h * 0.42}, w * 0.3, Col(0.6f, 0.75f, 1, 0.35f)));
   for (int i = 0; i < 5; ++i) {
     double t = i / 5.0, ry = y + h * (0.55 + 0.09 * i), half = w * (0.12 + 0.07 * i);
     p.stroke(Path().moveTo(x + w / 2 - half, ry).lineTo(x + w / 2 + half, ry), 3 + t * 3, Col::hex("#5a5e66"));
@@ -402,16 +462,23 @@ void cookNote(Painter& p, double x, double y, double w, double h, const ThingOpt
 // A barrel standing upright, its top as a shelf.
 void barrelUpright(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Path b;
-  b.moveTo(x + w * 0.08, y).lineTo(x + w * 0.92, y).quadTo(x + w * 1.04, y + h / 2, x + w * 0.92, y + h).lineTo(x + w * 0.08, y + h)
-      .quadTo(x - w * 0.04, y + h / 2, x + w * 0.08, y).close();
-  p.fill(b, Paint::linear({x, 0}, {x + w, 0}, {{0, kOak.darker(0.5)}, {0.45f, kOak.lighter(0.1)}, {1, kOak.darker(0.55)}}).withGrain(0.1f, woodTexture(65, 0.1)));
+  b.moveTo(x + w * 0.08, y)
+      .lineTo(x + w * 0.92, y)
+      .quadTo(x + w * 1.04, y + h / 2, x + w * 0.92, y + h)
+      .lineTo(x + w * 0.08, y + h)
+      .quadTo(x - w * 0.04, y + h / 2, x + w * 0.08, y)
+      .close();
+  p.fill(b,
+         Paint::linear({x, 0}, {x + w, 0}, {{0, kOak.darker(0.5)}, {0.45f, kOak.lighter(0.1)}, {1, kOak.darker(0.55)}})
+             .withGrain(0.1f, woodTexture(65, 0.1)));
   for (double t : {0.15, 0.5, 0.85}) p.fill(Path().rect(x + w * 0.02, y + h * t - 3, w * 0.96, 6), kIron.lighter(0.15));
   p.fill(Path().ellipse(x + w / 2, y + 2, w * 0.42, 6), kOak.lighter(0.15));
 }
 
 }  // namespace
 
-void addCellarThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m) {
+void addCellarThings(
+    std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m) {
   m["storefront"] = storefront;
   m["padlockeddoor"] = padlockedDoor;
   m["storehouseopen"] = storehouseOpen;

@@ -72,10 +72,12 @@ void complexHall(Painter& p, double x, double y, double w, double h, const Thing
   if (c.w > 0) {
     // Perspective of a corridor: walls converging on a lit far end.
     double vx = c.x + c.w / 2, vy = c.y + c.h * 0.45;
-    p.fill(Path().rect(c.x, c.y, c.w, c.h), Paint::radial({vx, vy}, c.w * 0.7, c.h * 0.7,
-                                                           {{0, Col::hex("#d9e4c8")}, {0.35f, Col::hex("#7c8a74")}, {1, Col::hex("#262a26")}}));
+    p.fill(Path().rect(c.x, c.y, c.w, c.h),
+           Paint::radial({vx, vy}, c.w * 0.7, c.h * 0.7,
+                         {{0, Col::hex("#d9e4c8")}, {0.35f, Col::hex("#7c8a74")}, {1, Col::hex("#262a26")}}));
     for (double t : {0.2, 0.4, 0.6, 0.8}) {
-      p.stroke(Path().moveTo(c.x + c.w * t, c.y + c.h).lineTo(vx + (c.w * t - c.w / 2) * 0.15, vy), 1, kInk.withAlpha(0.35f));
+      p.stroke(Path().moveTo(c.x + c.w * t, c.y + c.h).lineTo(vx + (c.w * t - c.w / 2) * 0.15, vy), 1,
+               kInk.withAlpha(0.35f));
     }
     p.fill(Path().rect(vx - 14, vy - 20, 28, 34), Col::hex("#f4f7e0").withAlpha(0.8f));
   }
@@ -107,30 +109,43 @@ void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOp
   Path wall;
   wall.rect(0, 0, w, h);
   // The opening, drawn backwards so the non-zero rule leaves it empty.
-  wall.moveTo(open.x, open.y).lineTo(open.x, open.y + open.h).lineTo(open.x + open.w, open.y + open.h)
-      .lineTo(open.x + open.w, open.y).close();
-  p.fill(wall, Paint::linear({0, 0}, {0, h}, kConcrete.darker(0.2), kConcrete.darker(0.45)).withGrain(0.1f, grainTexture(51, 0.09)));
+  wall.moveTo(open.x, open.y)
+      .lineTo(open.x, open.y + open.h)
+      .lineTo(open.x + open.w, open.y + open.h)
+      .lineTo(open.x + open.w, open.y)
+      .close();
+  p.fill(wall, Paint::linear({0, 0}, {0, h}, kConcrete.darker(0.2), kConcrete.darker(0.45))
+                   .withGrain(0.1f, grainTexture(51, 0.09)));
   for (double yy = 30; yy < h; yy += 30) {
     p.stroke(Path().moveTo(0, yy).lineTo(open.x - 8, yy), 0.8, kInk.withAlpha(0.35f));
     p.stroke(Path().moveTo(open.x + open.w + 8, yy).lineTo(w, yy), 0.8, kInk.withAlpha(0.35f));
   }
   // The steel jambs and lintel with hazard stripes.
   p.fill(Path().rect(open.x - 8, open.y - 10, 8, open.h + 10), brushed(open.x - 8, open.x, kSteel, 52));
-  p.fill(Path().rect(open.x + open.w, open.y - 10, 8, open.h + 10), brushed(open.x + open.w, open.x + open.w + 8, kSteel, 53));
+  p.fill(Path().rect(open.x + open.w, open.y - 10, 8, open.h + 10),
+         brushed(open.x + open.w, open.x + open.w + 8, kSteel, 53));
   hazardBand(p, open.x - 8, open.y - 18, open.w + 16, 10);
   // A red lamp over the door.
   p.fill(Path().circle(open.x + open.w / 2, open.y - 30, 7), kRed);
-  p.fill(Path().circle(open.x + open.w / 2, open.y - 30, 16), glow({open.x + open.w / 2, open.y - 30}, 16, kRed.withAlpha(0.5f)));
+  p.fill(Path().circle(open.x + open.w / 2, open.y - 30, 16),
+         glow({open.x + open.w / 2, open.y - 30}, 16, kRed.withAlpha(0.5f)));
   if (back.w > 0) {
     // Steps going down into the dark, toward the cellar.
-    p.fill(Path().roundRect(back.x + 6, back.y + 4, back.w - 12, back.h - 4, 4), Paint::linear({back.x, 0}, {back.x + back.w, 0}, Col::hex("#0d0c0b"), Col::hex("#2b2722")));
+    p.fill(Path().roundRect(back.x + 6, back.y + 4, back.w - 12, back.h - 4, 4),
+           Paint::linear({back.x, 0}, {back.x + back.w, 0}, Col::hex("#0d0c0b"), Col::hex("#2b2722")));
     for (int i = 0; i < 7; ++i) {
       double sy = back.y + back.h - 10 - i * 22;
       p.fill(Path().rect(back.x + 10 + i * 4, sy, back.w - 20 - i * 8, 6), Col::hex("#4a443b").darker(i * 0.09f));
     }
     // An arrow pointing out, back the way the player came.
     double ay = back.y + back.h * 0.35, ax = back.x + back.w / 2;
-    p.fill(Path().polygon({{ax - 22, ay}, {ax - 4, ay - 14}, {ax - 4, ay - 6}, {ax + 20, ay - 6}, {ax + 20, ay + 6}, {ax - 4, ay + 6}, {ax - 4, ay + 14}}),
+    p.fill(Path().polygon({{ax - 22, ay},
+                           {ax - 4, ay - 14},
+                           {ax - 4, ay - 6},
+                           {ax + 20, ay - 6},
+                           {ax + 20, ay + 6},
+                           {ax - 4, ay + 6},
+                           {ax - 4, ay + 14}}),
            kHazard.withAlpha(0.85f));
   }
   if (panel.w > 0) {
@@ -158,7 +173,8 @@ void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOp
 void panelPlate(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 480, 320, true);
   p.fill(Path().rect(0, 0, 480, 320), brushed(0, 480, Col::hex("#7e8479"), 61));
-  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 160}, 320, 240, {{0, Col(1, 1, 1, 0.05f)}, {1, Col(0, 0, 0, 0.5f)}}));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::radial({240, 160}, 320, 240, {{0, Col(1, 1, 1, 0.05f)}, {1, Col(0, 0, 0, 0.5f)}}));
   rivets(p, 20, 12, 460, 308, 40);
   TextStyle number{Face::SansBold, 16, Col::hex("#f2f0e6"), Align::Center, 1};
   std::vector<double> xs;
@@ -193,7 +209,8 @@ void panelLever(Painter& p, double x, double y, double w, double h, const ThingO
   p.fill(Path().roundRect(17, 9, 18, 86, 5), Col::hex("#2b2f35"));
   double ky = down ? 80 : 24;
   p.stroke(Path().moveTo(26, 52).lineTo(26, ky), 8, kSteel.lighter(0.3), 1, Cap::Round);
-  p.fill(Path().circle(26, ky, 12), Paint::radial({22, ky - 4}, 14, 14, {{0, kRed.lighter(0.4)}, {1, kRed.darker(0.3)}}));
+  p.fill(Path().circle(26, ky, 12),
+         Paint::radial({22, ky - 4}, 14, 14, {{0, kRed.lighter(0.4)}, {1, kRed.darker(0.3)}}));
   p.fill(Path().circle(26, 52, 6), kSteel.darker(0.2));
 }
 
@@ -206,9 +223,11 @@ void panelKnob(Painter& p, double x, double y, double w, double h, const ThingOp
   drawText(p, st, 14, 34, "min");
   drawText(p, st, 78, 34, "max");
   p.stroke(Path().arcTo(cx, cy, r + 5, r + 5, 150, 390), 2, Col::hex("#f2f0e6").withAlpha(0.7f));
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - 5, cy - 5}, r * 1.3, r * 1.3, {{0, Col::hex("#3a3d42")}, {1, kInk}}));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::radial({cx - 5, cy - 5}, r * 1.3, r * 1.3, {{0, Col::hex("#3a3d42")}, {1, kInk}}));
   double a = (max ? 30 : 150) * kPi / 180;
-  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)), 4, kHazard, 1, Cap::Round);
+  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)), 4, kHazard, 1,
+           Cap::Round);
 }
 
 // The big lever in its quadrant, at position a (left) or b (right).
@@ -244,11 +263,11 @@ void batterySlot(Painter& p, double x, double y, double w, double h, const Thing
 void startButton(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 60, 87);
   p.fill(Path().roundRect(4, 10, 52, 70, 6), kInk);
-  p.fill(Path().circle(30, 45, 21), Paint::radial({24, 38}, 26, 26, {{0, Col::hex("#8fe08a")}, {1, Col::hex("#1f7a2c")}}));
+  p.fill(Path().circle(30, 45, 21),
+         Paint::radial({24, 38}, 26, 26, {{0, Col::hex("#8fe08a")}, {1, Col::hex("#1f7a2c")}}));
   p.stroke(Path().arcTo(30, 47, 10, 10, -50, 230), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
   p.stroke(Path().moveTo(30, 32).lineTo(30, 45), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
 }
-
 
 // A steel door in its frame: shut (a handle and a warning plate) or
 // standing open on a dim room ("state=open").
@@ -258,14 +277,15 @@ void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOp
   p.fill(Path().rect(0, 0, w, h), brushed(0, w, kSteel.darker(0.35), 71));
   double m = w * 0.07;
   if (open) {
-    p.fill(Path().rect(m, m, w - 2 * m, h - m), Paint::radial({w * 0.5, h * 0.45}, w * 0.6, h * 0.6,
-                                                         {{0, Col::hex("#a89a6e")}, {1, Col::hex("#1a1712")}}));
+    p.fill(Path().rect(m, m, w - 2 * m, h - m),
+           Paint::radial({w * 0.5, h * 0.45}, w * 0.6, h * 0.6, {{0, Col::hex("#a89a6e")}, {1, Col::hex("#1a1712")}}));
     // The leaf swung inward, seen edge-on at the right.
     p.fill(Path().polygon({{w - m, m}, {w - m - w * 0.22, m + h * 0.06}, {w - m - w * 0.22, h - h * 0.04}, {w - m, h}}),
            brushed(w - m - w * 0.22, w - m, kSteel, 72));
   } else {
     p.fill(Path().rect(m, m, w - 2 * m, h - m), brushed(m, w - m, kSteel, 73));
-    for (double yy = m + 20; yy < h - 20; yy += h * 0.22) p.stroke(Path().rect(m + 8, yy, w - 2 * m - 16, h * 0.16), 1.5, kInk.withAlpha(0.5f));
+    for (double yy = m + 20; yy < h - 20; yy += h * 0.22)
+      p.stroke(Path().rect(m + 8, yy, w - 2 * m - 16, h * 0.16), 1.5, kInk.withAlpha(0.5f));
     p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
     p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
     p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
@@ -279,13 +299,19 @@ void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOp
 void passage(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, w, h, true);
   double m = 8;
-  p.fill(Path().rect(m, m + 24, w - 2 * m, h - m - 24), Paint::linear({0, m}, {0, h}, Col::hex("#0c0d0e"), Col::hex("#2c2a26")));
+  p.fill(Path().rect(m, m + 24, w - 2 * m, h - m - 24),
+         Paint::linear({0, m}, {0, h}, Col::hex("#0c0d0e"), Col::hex("#2c2a26")));
   p.stroke(Path().rect(m, m + 24, w - 2 * m, h - m - 24), 4, kSteel);
-  for (double t : {0.25, 0.5, 0.75}) p.stroke(Path().moveTo(m, h).lineTo(w / 2 + (t - 0.5) * 20, h * 0.45), 1, Col(1, 1, 1, 0.08f));
+  for (double t : {0.25, 0.5, 0.75})
+    p.stroke(Path().moveTo(m, h).lineTo(w / 2 + (t - 0.5) * 20, h * 0.45), 1, Col(1, 1, 1, 0.08f));
   double cx = w / 2, cy = m + 12;
   p.fill(Path().roundRect(cx - 18, cy - 11, 36, 22, 3), kHazard);
   if (o.get("sign") == "steam") {
-    for (int i = 0; i < 3; ++i) p.stroke(Path().moveTo(cx - 8 + i * 8, cy + 7).cubicTo(cx - 12 + i * 8, cy + 2, cx - 4 + i * 8, cy - 2, cx - 8 + i * 8, cy - 7), 2, kInk);
+    for (int i = 0; i < 3; ++i)
+      p.stroke(Path()
+                   .moveTo(cx - 8 + i * 8, cy + 7)
+                   .cubicTo(cx - 12 + i * 8, cy + 2, cx - 4 + i * 8, cy - 2, cx - 8 + i * 8, cy - 7),
+               2, kInk);
   } else {
     p.fill(Path().star(cx, cy, 8, 6, 8), kInk);
     p.fill(Path().circle(cx, cy, 3), kHazard);
@@ -302,7 +328,8 @@ void machinery(Painter& p, double x, double y, double w, double h, const ThingOp
     p.stroke(Path().moveTo(28 + i * 20, 64).lineTo(31 + i * 20, 59), 1.5, kRed);
   }
   p.fill(Path().rect(16, 90, 60, 40), kInk);
-  for (int i = 0; i < 5; ++i) p.fill(Path().rect(20 + i * 11, 96 + (i % 2) * 8, 6, 24 - (i % 2) * 8), Col::hex("#6fd06a"));
+  for (int i = 0; i < 5; ++i)
+    p.fill(Path().rect(20 + i * 11, 96 + (i % 2) * 8, 6, 24 - (i % 2) * 8), Col::hex("#6fd06a"));
   p.fill(Path().rect(110, 20, 14, 180), brushed(110, 124, kSteel, 82));
   p.fill(Path().roundRect(96, 20, 60, 40, 4), brushed(96, 156, green, 83));
   p.fill(Path().rect(114, 60, 6, 40), kSteel.lighter(0.3));
@@ -349,10 +376,10 @@ void pinnedNote(Painter& p, double x, double y, double w, double h, const ThingO
   sheet.polygon({{6, 6}, {58, 3}, {60, 40}, {4, 42}});
   p.shadow(sheet, Col(0, 0, 0, 0.6f), 2, 1, 2);
   p.fill(sheet, Col::hex("#efe7cf"));
-  for (double yy = 13; yy < 38; yy += 5) p.stroke(Path().moveTo(10, yy).lineTo(54, yy - 1), 0.8, Col(0.2f, 0.2f, 0.35f, 0.7f));
+  for (double yy = 13; yy < 38; yy += 5)
+    p.stroke(Path().moveTo(10, yy).lineTo(54, yy - 1), 0.8, Col(0.2f, 0.2f, 0.35f, 0.7f));
   p.fill(Path().circle(32, 8, 2.5), kRed);
 }
-
 
 // Pipes along the corridor's walls, and the broken pipe at the right
 // whose end spouts the steam.
@@ -371,7 +398,8 @@ void pipes(Painter& p, double x, double y, double w, double h, const ThingOption
 // The valve's empty socket on the big pipe: a flange with a threaded stub.
 void valveSocket(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 79, 79);
-  p.fill(Path().circle(40, 40, 30), Paint::radial({34, 34}, 34, 34, {{0, kSteel.lighter(0.4)}, {1, kSteel.darker(0.4)}}));
+  p.fill(Path().circle(40, 40, 30),
+         Paint::radial({34, 34}, 34, 34, {{0, kSteel.lighter(0.4)}, {1, kSteel.darker(0.4)}}));
   p.stroke(Path().circle(40, 40, 30), 2, kInk);
   for (int i = 0; i < 6; ++i) {
     double a = i * kPi / 3;
@@ -393,9 +421,9 @@ void steamCloud(Painter& p, double x, double y, double w, double h, const ThingO
 // The burn: the view flushed red, hottest at its edges.
 void burnFlash(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
-  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 160}, 300, 220, {{0, Col(1, 0.3f, 0.1f, 0.25f)}, {1, Col(0.8f, 0.05f, 0, 0.85f)}}));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::radial({240, 160}, 300, 220, {{0, Col(1, 0.3f, 0.1f, 0.25f)}, {1, Col(0.8f, 0.05f, 0, 0.85f)}}));
 }
-
 
 // The janitor's safe standing open: a thick steel box, its door swung to
 // the right, a dark inside with one shelf.
@@ -412,7 +440,6 @@ void openSafe(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().circle(166, 112, 9), kInk);
   p.stroke(Path().circle(166, 112, 9), 2, kSteel.lighter(0.4));
 }
-
 
 // The janitor's safe, shut: a steel box with a keyhole plate for a coded key.
 void closedSafe(Painter& p, double x, double y, double w, double h, const ThingOptions&) {

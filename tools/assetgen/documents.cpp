@@ -27,14 +27,85 @@ struct PaperLook {
 };
 
 PaperLook lookFor(const std::string& style) {
-  if (style == "diary") return {Col::hex("#efe6cf"), Col::hex("#b8a27a"), Col::hex("#1f2a4a"), Col::hex("#7a1f1f"), Face::SerifItalic, Face::SerifBoldItalic, 13, true, false};
-  if (style == "note") return {Col::hex("#f4ecd4"), Col::hex("#c0a878"), Col::hex("#2a2016"), Col::hex("#5a3014"), Face::SerifItalic, Face::SerifBoldItalic, 12.5, false, false};
-  if (style == "letter") return {Col::hex("#f3ead6"), Col::hex("#c4ae86"), Col::hex("#241a10"), Col::hex("#6a2a1a"), Face::Serif, Face::SerifBold, 11.5, false, false};
-  if (style == "confession") return {Col::hex("#efe8dc"), Col::hex("#a89a86"), Col::hex("#1a1410"), Col::hex("#4a1a3a"), Face::SerifItalic, Face::SerifBold, 11.5, false, false};
-  if (style == "memo") return {Col::hex("#f1f1ea"), Col::hex("#a8aaa0"), Col::hex("#1a1e24"), Col::hex("#a81e1e"), Face::Sans, Face::SansBold, 11, false, false};
-  if (style == "scrawl") return {Col::hex("#e8dcc0"), Col::hex("#9a8a68"), Col::hex("#2a2a2a"), Col::hex("#2a2a2a"), Face::SansCondensedBold, Face::SansCondensedBold, 13, false, false};
-  if (style == "terminal") return {Col::hex("#06140c"), Col::hex("#1c3a24"), Col::hex("#7dff9a"), Col::hex("#b8ffc8"), Face::Mono, Face::MonoBold, 10.5, false, true};
-  return {Col::hex("#efe4c8"), Col::hex("#b8a27a"), Col::hex("#2a1d12"), Col::hex("#6a2a1a"), Face::Serif, Face::SerifBold, 11.5, false, false};
+  if (style == "diary")
+    return {Col::hex("#efe6cf"),
+            Col::hex("#b8a27a"),
+            Col::hex("#1f2a4a"),
+            Col::hex("#7a1f1f"),
+            Face::SerifItalic,
+            Face::SerifBoldItalic,
+            13,
+            true,
+            false};
+  if (style == "note")
+    return {Col::hex("#f4ecd4"),
+            Col::hex("#c0a878"),
+            Col::hex("#2a2016"),
+            Col::hex("#5a3014"),
+            Face::SerifItalic,
+            Face::SerifBoldItalic,
+            12.5,
+            false,
+            false};
+  if (style == "letter")
+    return {Col::hex("#f3ead6"),
+            Col::hex("#c4ae86"),
+            Col::hex("#241a10"),
+            Col::hex("#6a2a1a"),
+            Face::Serif,
+            Face::SerifBold,
+            11.5,
+            false,
+            false};
+  if (style == "confession")
+    return {Col::hex("#efe8dc"),
+            Col::hex("#a89a86"),
+            Col::hex("#1a1410"),
+            Col::hex("#4a1a3a"),
+            Face::SerifItalic,
+            Face::SerifBold,
+            11.5,
+            false,
+            false};
+  if (style == "memo")
+    return {Col::hex("#f1f1ea"),
+            Col::hex("#a8aaa0"),
+            Col::hex("#1a1e24"),
+            Col::hex("#a81e1e"),
+            Face::Sans,
+            Face::SansBold,
+            11,
+            false,
+            false};
+  if (style == "scrawl")
+    return {Col::hex("#e8dcc0"),
+            Col::hex("#9a8a68"),
+            Col::hex("#2a2a2a"),
+            Col::hex("#2a2a2a"),
+            Face::SansCondensedBold,
+            Face::SansCondensedBold,
+            13,
+            false,
+            false};
+  if (style == "terminal")
+    return {Col::hex("#06140c"),
+            Col::hex("#1c3a24"),
+            Col::hex("#7dff9a"),
+            Col::hex("#b8ffc8"),
+            Face::Mono,
+            Face::MonoBold,
+            10.5,
+            false,
+            true};
+  return {Col::hex("#efe4c8"),
+          Col::hex("#b8a27a"),
+          Col::hex("#2a1d12"),
+          Col::hex("#6a2a1a"),
+          Face::Serif,
+          Face::SerifBold,
+          11.5,
+          false,
+          false};
 }
 
 // The sheet: paper to the picture's edges, darkened toward its borders,
@@ -44,7 +115,8 @@ void paper(Painter& p, double w, double h, const PaperLook& l, std::uint32_t see
     p.fill(Path().rect(0, 0, w, h), Col::hex("#1a1c1e"));
     Path glass;
     glass.roundRect(10, 8, w - 20, h - 16, 18);
-    p.fill(glass, Paint::radial({w / 2, h / 2}, w * 0.6, h * 0.7, {{0, l.paper.lighter(0.06)}, {1, l.paper.darker(0.5)}}));
+    p.fill(glass,
+           Paint::radial({w / 2, h / 2}, w * 0.6, h * 0.7, {{0, l.paper.lighter(0.06)}, {1, l.paper.darker(0.5)}}));
     for (double y = 10; y < h - 8; y += 2) p.fill(Path().rect(10, y, w - 20, 0.6), Col(0, 0, 0, 0.25f));
     p.stroke(glass, 3, Col::hex("#3a3e42"));
     return;
@@ -52,12 +124,14 @@ void paper(Painter& p, double w, double h, const PaperLook& l, std::uint32_t see
   auto tex = grainTexture(seed, 0.08, 4);
   p.fill(Path().rect(0, 0, w, h), Paint(l.paper).withGrain(0.05f, tex));
   // Edges and corners darken, as old paper does.
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.72, h * 0.78,
-                                                {{0.55f, l.edge.withAlpha(0)}, {1, l.edge.darker(0.2).withAlpha(0.75f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.72, h * 0.78,
+                       {{0.55f, l.edge.withAlpha(0)}, {1, l.edge.darker(0.2).withAlpha(0.75f)}}));
   Rng rng(seed);
   for (int i = 0; i < 5; ++i) {
     double cx = rng.range(0, w), cy = rng.range(0, h), r = rng.range(20, 70);
-    p.fill(Path().circle(cx, cy, r), Paint::radial({cx, cy}, r, r, {{0, l.edge.withAlpha(0.12f)}, {1, l.edge.withAlpha(0)}}));
+    p.fill(Path().circle(cx, cy, r),
+           Paint::radial({cx, cy}, r, r, {{0, l.edge.withAlpha(0.12f)}, {1, l.edge.withAlpha(0)}}));
   }
   if (l.lines) p.stroke(Path().moveTo(44, 0).lineTo(44, h), 0.9, Col(0.8f, 0.3f, 0.3f, 0.45f));
   p.stroke(Path().rect(1, 1, w - 2, h - 2), 2, l.edge.darker(0.3).withAlpha(0.6f));
@@ -142,13 +216,16 @@ void document(DrawContext& c) {
   setSize(l.size);
   while (height(bs) > avail && bs.size > 7.5) setSize(bs.size - 0.25);
   if (bs.size < l.size)
-    std::fprintf(stderr, "assetgen: %s: the words do not fit at %.1f points; set at %.2f\n", c.file.c_str(), l.size, bs.size);
+    std::fprintf(stderr, "assetgen: %s: the words do not fit at %.1f points; set at %.2f\n", c.file.c_str(), l.size,
+                 bs.size);
   double y = top;
   if (l.lines) {
     // The words stand on the rules: a rule along every baseline.
     double base = baselineBelowTop(bs) + 0.6;
-    for (double ry = y + base; ry > 40; ry -= pitch) p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
-    for (double ry = y + base + pitch; ry < h - 8; ry += pitch) p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
+    for (double ry = y + base; ry > 40; ry -= pitch)
+      p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
+    for (double ry = y + base + pitch; ry < h - 8; ry += pitch)
+      p.stroke(Path().moveTo(14, ry).lineTo(w - 14, ry), 0.7, Col(0.35f, 0.45f, 0.7f, 0.35f));
   }
   for (size_t i = 0; i < paras.size(); ++i) {
     y += drawParagraph(p, bs, left, y, w - left - right, paras[i]);
@@ -166,8 +243,8 @@ void document(DrawContext& c) {
     if (f.size() < 5) continue;
     std::string rest;
     for (size_t i = 5; i < f.size(); ++i) rest += f[i] + " ";
-    drawThing(p, f[0], std::atof(f[1].c_str()), std::atof(f[2].c_str()), std::atof(f[3].c_str()), std::atof(f[4].c_str()),
-              ThingOptions::parse(rest));
+    drawThing(p, f[0], std::atof(f[1].c_str()), std::atof(f[2].c_str()), std::atof(f[3].c_str()),
+              std::atof(f[4].c_str()), ThingOptions::parse(rest));
   }
 }
 

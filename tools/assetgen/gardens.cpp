@@ -42,8 +42,13 @@ void framed(Painter& p, const Path& path, const Paint& fill, Col line, double wi
 // An arrow pointing at `deg` (0 up, clockwise), centred on (cx, cy).
 Path arrowPath(double cx, double cy, double len, double deg) {
   Path a;
-  a.polygon({{-len * 0.12, len * 0.5}, {len * 0.12, len * 0.5}, {len * 0.12, -len * 0.1}, {len * 0.3, -len * 0.1},
-             {0, -len * 0.5}, {-len * 0.3, -len * 0.1}, {-len * 0.12, -len * 0.1}});
+  a.polygon({{-len * 0.12, len * 0.5},
+             {len * 0.12, len * 0.5},
+             {len * 0.12, -len * 0.1},
+             {len * 0.3, -len * 0.1},
+             {0, -len * 0.5},
+             {-len * 0.3, -len * 0.1},
+             {-len * 0.12, -len * 0.1}});
   Affine2 t;
   double r = deg * kPi / 180, c = std::cos(r), s = std::sin(r);
   t.a = c;
@@ -70,7 +75,8 @@ void perch(Painter& p, double x, double y, double w, double h, const ThingOption
   Fit f(p, x, y, w, h, 40, 140, true);
   Col wood = Col::hex("#6a4428");
   p.fill(Path().rect(16, 30, 8, 110), Paint::linear({16, 0}, {24, 0}, wood.lighter(0.2), wood.darker(0.4)));
-  framed(p, Path().polygon({{4, 30}, {20, 14}, {36, 30}, {36, 56}, {4, 56}}), stonePaint(4, 14, 36, 56, wood), wood.darker(0.6), 1.5);
+  framed(p, Path().polygon({{4, 30}, {20, 14}, {36, 30}, {36, 56}, {4, 56}}), stonePaint(4, 14, 36, 56, wood),
+         wood.darker(0.6), 1.5);
   p.fill(Path().circle(20, 40, 5), Col::hex("#1a120c"));
   for (int i = 0; i < 2; ++i) {
     double bx = 12 + i * 16, by = 10 + i * 60;
@@ -85,8 +91,8 @@ void perch(Painter& p, double x, double y, double w, double h, const ThingOption
 void shed(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 100, 140, true);
   framed(p, Path().rect(6, 44, 88, 96), stonePaint(6, 44, 94, 140, kStone.darker(0.15)), kStone.darker(0.6), 2);
-  framed(p, Path().polygon({{0, 48}, {50, 6}, {100, 48}}), Paint::linear({0, 6}, {0, 48}, Col::hex("#7a3424"), Col::hex("#4a1c12")),
-         Col::hex("#2a0e08"), 2);
+  framed(p, Path().polygon({{0, 48}, {50, 6}, {100, 48}}),
+         Paint::linear({0, 6}, {0, 48}, Col::hex("#7a3424"), Col::hex("#4a1c12")), Col::hex("#2a0e08"), 2);
   Col wood = Col::hex("#5a3820");
   framed(p, Path().rect(30, 74, 40, 66), Paint(wood).withGrain(0.12f, woodTexture(7, 0.1)), wood.darker(0.6), 2);
   for (double yy : {86.0, 128.0}) p.fill(Path().rect(30, yy, 40, 4), Col::hex("#2a2a2e"));
@@ -123,8 +129,8 @@ void cellarEntrance(Painter& p, double x, double y, double w, double h, const Th
   for (double xx = 150; xx < 190; xx += 10) p.stroke(Path().moveTo(xx, 40).lineTo(xx, 86), 1, Col::hex("#5a3a22"));
   // Barrels by the door tell what lies below.
   for (double bx : {40.0, 72.0}) {
-    framed(p, Path().roundRect(bx, 56, 26, 30, 8), Paint::linear({bx, 0}, {bx + 26, 0}, Col::hex("#8a5a30"), Col::hex("#4a2e16")),
-           Col::hex("#2a180a"), 1.5);
+    framed(p, Path().roundRect(bx, 56, 26, 30, 8),
+           Paint::linear({bx, 0}, {bx + 26, 0}, Col::hex("#8a5a30"), Col::hex("#4a2e16")), Col::hex("#2a180a"), 1.5);
     for (double yy : {62.0, 80.0}) p.stroke(Path().moveTo(bx + 1, yy).lineTo(bx + 25, yy), 2, kSteel.darker(0.3));
   }
 }
@@ -134,7 +140,8 @@ void stepsDown(Painter& p, double x, double y, double w, double h, const ThingOp
   Fit f(p, x, y, w, h, 66, 34, true);
   for (int i = 0; i < 4; ++i) {
     double yy = i * 8.5, inset = i * 5;
-    framed(p, Path().rect(inset, yy, 66 - 2 * inset, 8.5), Paint(kStone.darker(0.15 + i * 0.15f)), kStone.darker(0.7), 1);
+    framed(p, Path().rect(inset, yy, 66 - 2 * inset, 8.5), Paint(kStone.darker(0.15 + i * 0.15f)), kStone.darker(0.7),
+           1);
   }
 }
 
@@ -179,27 +186,34 @@ void lionHead(Painter& p, double x, double y, double w, double h, const ThingOpt
 // The upper wall of the fountain, its rim and the still water of its basin.
 void fountainWall(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 214, 128, true);
-  framed(p, Path().roundRect(20, 14, 174, 96, 8), stonePaint(20, 14, 194, 110, kStone.darker(0.05)), kStone.darker(0.55), 2);
-  framed(p, Path().roundRect(10, 4, 194, 14, 4), stonePaint(10, 4, 204, 18, kStone.lighter(0.1)), kStone.darker(0.55), 1.5);
-  p.fill(Path().ellipse(107, 118, 104, 10), Paint::linear({0, 108}, {0, 128}, kWater.lighter(0.15), kWater.darker(0.35)));
+  framed(p, Path().roundRect(20, 14, 174, 96, 8), stonePaint(20, 14, 194, 110, kStone.darker(0.05)),
+         kStone.darker(0.55), 2);
+  framed(p, Path().roundRect(10, 4, 194, 14, 4), stonePaint(10, 4, 204, 18, kStone.lighter(0.1)), kStone.darker(0.55),
+         1.5);
+  p.fill(Path().ellipse(107, 118, 104, 10),
+         Paint::linear({0, 108}, {0, 128}, kWater.lighter(0.15), kWater.darker(0.35)));
   p.stroke(Path().ellipse(107, 118, 104, 10), 2, kStone.darker(0.4));
 }
 
 // Loose, darker earth in front of the fountain: something was buried here.
 void dirt(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 110, 70, true);
-  p.fill(Path().ellipse(55, 38, 50, 26), Paint::radial({55, 38}, 50, 26, {{0, kEarth.lighter(0.1)}, {1, kEarth.darker(0.3)}})
-                                             .withGrain(0.2f, grainTexture(9, 0.5)));
-  for (int i = 0; i < 9; ++i) p.fill(Path().circle(18 + i * 9.5, 30 + std::sin(i * 1.7) * 10, 2.5), kEarth.darker(0.45));
+  p.fill(Path().ellipse(55, 38, 50, 26),
+         Paint::radial({55, 38}, 50, 26, {{0, kEarth.lighter(0.1)}, {1, kEarth.darker(0.3)}})
+             .withGrain(0.2f, grainTexture(9, 0.5)));
+  for (int i = 0; i < 9; ++i)
+    p.fill(Path().circle(18 + i * 9.5, 30 + std::sin(i * 1.7) * 10, 2.5), kEarth.darker(0.45));
   p.stroke(Path().moveTo(44, 30).lineTo(66, 46).moveTo(66, 30).lineTo(44, 46), 3, kEarth.darker(0.55));
 }
 
 // A freshly dug hole with its heap of earth.
 void hole(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 130, 65, true);
-  p.fill(Path().ellipse(40, 34, 36, 22), Paint::radial({40, 34}, 36, 22, {{0, kEarth.lighter(0.2)}, {1, kEarth.darker(0.2)}}));
+  p.fill(Path().ellipse(40, 34, 36, 22),
+         Paint::radial({40, 34}, 36, 22, {{0, kEarth.lighter(0.2)}, {1, kEarth.darker(0.2)}}));
   p.fill(Path().ellipse(82, 36, 44, 22), kEarth.darker(0.25));
-  p.fill(Path().ellipse(82, 38, 36, 16), Paint::radial({82, 40}, 36, 16, {{0, Col::hex("#0e0804")}, {1, kEarth.darker(0.6)}}));
+  p.fill(Path().ellipse(82, 38, 36, 16),
+         Paint::radial({82, 40}, 36, 16, {{0, Col::hex("#0e0804")}, {1, kEarth.darker(0.6)}}));
 }
 
 // A clump of round bushes.
@@ -207,14 +221,16 @@ void bushes(Painter& p, double x, double y, double w, double h, const ThingOptio
   Fit f(p, x, y, w, h, 80, 66, true);
   for (int i = 0; i < 7; ++i) {
     double bx = 10 + (i % 4) * 20, by = 42 - (i / 4) * 18;
-    p.fill(Path().circle(bx, by, 16), Paint::radial({bx - 5, by - 6}, 18, 18, {{0, kLeaf.lighter(0.3)}, {1, kLeaf.darker(0.45)}}));
+    p.fill(Path().circle(bx, by, 16),
+           Paint::radial({bx - 5, by - 6}, 18, 18, {{0, kLeaf.lighter(0.3)}, {1, kLeaf.darker(0.45)}}));
   }
 }
 
 // A small steel safe door set low among the fountain's stones.
 void safeFront(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 80, 66);
-  framed(p, Path().roundRect(4, 4, 72, 58, 4), Paint::linear({4, 4}, {76, 62}, kSteel.lighter(0.3), kSteel.darker(0.4)), kSteel.darker(0.7), 2);
+  framed(p, Path().roundRect(4, 4, 72, 58, 4), Paint::linear({4, 4}, {76, 62}, kSteel.lighter(0.3), kSteel.darker(0.4)),
+         kSteel.darker(0.7), 2);
   for (auto [cx, cy] : {std::pair{40.0, 20.0}, {26.0, 42.0}, {54.0, 42.0}}) {
     p.fill(Path().circle(cx, cy, 8), Col::hex("#2a2e34"));
     p.stroke(Path().moveTo(cx, cy).lineTo(cx, cy - 6), 2, Col(1, 1, 1, 0.8f));
@@ -226,9 +242,17 @@ void safeFront(Painter& p, double x, double y, double w, double h, const ThingOp
 void hedgeArch(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 74, 184, true);
   Path arch;
-  arch.moveTo(0, 184).lineTo(0, 40).arcTo(37, 40, 37, 36, 180, 360).lineTo(74, 184).lineTo(60, 184).lineTo(60, 48)
-      .arcTo(37, 48, 23, 24, 360, 180).lineTo(14, 184).close();
-  p.fill(arch, Paint::linear({0, 0}, {74, 0}, kLeaf.darker(0.3), kLeaf.lighter(0.1)).withGrain(0.15f, grainTexture(13, 0.4)));
+  arch.moveTo(0, 184)
+      .lineTo(0, 40)
+      .arcTo(37, 40, 37, 36, 180, 360)
+      .lineTo(74, 184)
+      .lineTo(60, 184)
+      .lineTo(60, 48)
+      .arcTo(37, 48, 23, 24, 360, 180)
+      .lineTo(14, 184)
+      .close();
+  p.fill(arch,
+         Paint::linear({0, 0}, {74, 0}, kLeaf.darker(0.3), kLeaf.lighter(0.1)).withGrain(0.15f, grainTexture(13, 0.4)));
   p.fill(Path().moveTo(16, 184).lineTo(30, 90).lineTo(44, 90).lineTo(58, 184).close(), Col(0.7f, 0.66f, 0.58f, 0.8f));
   p.fill(Path().rect(30, 60, 14, 30), Col(0.95f, 0.85f, 0.6f, 0.35f));
 }
@@ -249,7 +273,8 @@ void slotLion(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().ellipse(35, 86, 6, 4), Col::hex("#2a2420"));
   // The slot above the head.
   p.fill(Path().circle(35, 24, 19), stonePaint(16, 5, 54, 43, kStone.darker(0.25)));
-  p.fill(Path().circle(35, 24, 14), Paint::radial({35, 24}, 14, 14, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
+  p.fill(Path().circle(35, 24, 14),
+         Paint::radial({35, 24}, 14, 14, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
   if (!m.empty()) {
     drawThing(p, "medallion", 21, 10, 28, 28, ThingOptions::parse("mark=" + m));
     p.stroke(Path().moveTo(35, 90).quadTo(37, 130, 35, 174), 5, kWater.withAlpha(0.8f));
@@ -260,7 +285,8 @@ void slotLion(Painter& p, double x, double y, double w, double h, const ThingOpt
 void slot(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 78, 78);
   p.fill(Path().circle(39, 39, 30), stonePaint(9, 9, 69, 69, kStone.darker(0.2)));
-  p.fill(Path().circle(39, 39, 22), Paint::radial({39, 39}, 22, 22, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
+  p.fill(Path().circle(39, 39, 22),
+         Paint::radial({39, 39}, 22, 22, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
   p.stroke(Path().circle(39, 39, 27), 1.5, kGold.withAlpha(0.45f));
 }
 
@@ -271,8 +297,10 @@ void safeBody(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().rect(x, y, w, h), Paint::linear({x, y}, {x + w, y + h}, kSteel.lighter(0.15), kSteel.darker(0.5))
                                       .withGrain(0.05f, grainTexture(17, 0.08)));
   framed(p, Path().roundRect(x + 40, y + 30, w - 80, h - 60, 10), Paint(kSteel.darker(0.15)), kSteel.darker(0.7), 3);
-  for (auto [bx, by] : {std::pair{x + 60, y + 50}, {x + w - 60, y + 50}, {x + 60, y + h - 50}, {x + w - 60, y + h - 50}})
-    p.fill(Path().circle(bx, by, 6), Paint::radial({bx - 2, by - 2}, 7, 7, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.5)}}));
+  for (auto [bx, by] :
+       {std::pair{x + 60, y + 50}, {x + w - 60, y + 50}, {x + 60, y + h - 50}, {x + w - 60, y + h - 50}})
+    p.fill(Path().circle(bx, by, 6),
+           Paint::radial({bx - 2, by - 2}, 7, 7, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.5)}}));
 }
 
 // A dial's seat: a dark ring with a tick at every eighth of a turn and a
@@ -283,7 +311,9 @@ void dialSeat(Painter& p, double x, double y, double w, double h, const ThingOpt
   for (int i = 0; i < 8; ++i) {
     double a = i * kPi / 4;
     double r0 = r * (i == 0 ? 0.78 : 0.86);
-    p.stroke(Path().moveTo(cx + r0 * std::sin(a), cy - r0 * std::cos(a)).lineTo(cx + r * 0.98 * std::sin(a), cy - r * 0.98 * std::cos(a)),
+    p.stroke(Path()
+                 .moveTo(cx + r0 * std::sin(a), cy - r0 * std::cos(a))
+                 .lineTo(cx + r * 0.98 * std::sin(a), cy - r * 0.98 * std::cos(a)),
              i == 0 ? 4 : 2, Col(0.95f, 0.9f, 0.75f, 1));
   }
 }
@@ -292,9 +322,11 @@ void dialSeat(Painter& p, double x, double y, double w, double h, const ThingOpt
 void safeDial(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 106, 103);
   double cx = 53, cy = 51.5;
-  p.fill(Path().circle(cx, cy, 40), Paint::radial({cx - 12, cy - 14}, 52, 52, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.45)}}));
+  p.fill(Path().circle(cx, cy, 40),
+         Paint::radial({cx - 12, cy - 14}, 52, 52, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.45)}}));
   p.stroke(Path().star(cx, cy, 41, 38, 28, 0), 2, kSteel.darker(0.6));
-  p.fill(Path().circle(cx, cy, 28), Paint::radial({cx - 6, cy - 8}, 32, 32, {{0, Col::hex("#3a4048")}, {1, Col::hex("#1a1e24")}}));
+  p.fill(Path().circle(cx, cy, 28),
+         Paint::radial({cx - 6, cy - 8}, 32, 32, {{0, Col::hex("#3a4048")}, {1, Col::hex("#1a1e24")}}));
   p.fill(arrowPath(cx, cy, 50, 0), Col(1, 1, 1, 0.95f));
   p.fill(Path().circle(cx, cy, 4), kGold);
 }
@@ -302,19 +334,22 @@ void safeDial(Painter& p, double x, double y, double w, double h, const ThingOpt
 // The safe's handle: a horizontal steel bar on a round boss.
 void safeHandle(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 121, 79);
-  p.fill(Path().circle(60.5, 39.5, 22), Paint::radial({54, 32}, 26, 26, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.5)}}));
-  framed(p, Path().roundRect(6, 33, 109, 13, 6), Paint::linear({0, 33}, {0, 46}, kGold.lighter(0.3), kGold.darker(0.4)), kGold.darker(0.6), 1.5);
+  p.fill(Path().circle(60.5, 39.5, 22),
+         Paint::radial({54, 32}, 26, 26, {{0, kSteel.lighter(0.5)}, {1, kSteel.darker(0.5)}}));
+  framed(p, Path().roundRect(6, 33, 109, 13, 6), Paint::linear({0, 33}, {0, 46}, kGold.lighter(0.3), kGold.darker(0.4)),
+         kGold.darker(0.6), 1.5);
   p.fill(Path().circle(60.5, 39.5, 7), kSteel.darker(0.5));
 }
 
 // The safe standing open: its door swung to the left and the dark inside.
 void safeOpen(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 360, 320, true);
-  p.fill(Path().rect(60, 6, 300, 308), Paint::radial({210, 160}, 200, 200, {{0, Col::hex("#3a3026")}, {1, Col::hex("#0e0a08")}}));
+  p.fill(Path().rect(60, 6, 300, 308),
+         Paint::radial({210, 160}, 200, 200, {{0, Col::hex("#3a3026")}, {1, Col::hex("#0e0a08")}}));
   p.stroke(Path().rect(60, 6, 300, 308), 6, kSteel.darker(0.3));
   p.fill(Path().rect(66, 110, 288, 6), kSteel.darker(0.4));
-  framed(p, Path().polygon({{0, 0}, {60, 6}, {60, 314}, {0, 320}}), Paint::linear({0, 0}, {60, 0}, kSteel.darker(0.5), kSteel.lighter(0.1)),
-         kSteel.darker(0.7), 2);
+  framed(p, Path().polygon({{0, 0}, {60, 6}, {60, 314}, {0, 320}}),
+         Paint::linear({0, 0}, {60, 0}, kSteel.darker(0.5), kSteel.lighter(0.1)), kSteel.darker(0.7), 2);
   for (double by : {60.0, 160.0, 260.0}) p.fill(Path().roundRect(44, by, 20, 10, 3), kSteel.lighter(0.3));
 }
 
@@ -323,8 +358,18 @@ void wineBottle(Painter& p, double x, double y, double w, double h, const ThingO
   Fit f(p, x, y, w, h, 254, 74);
   Col glass = Col::hex("#2a4a2e");
   Path b;
-  b.moveTo(10, 14).lineTo(160, 14).cubicTo(190, 14, 196, 30, 214, 32).lineTo(246, 32).lineTo(246, 42).lineTo(214, 42)
-      .cubicTo(196, 44, 190, 60, 160, 60).lineTo(10, 60).cubicTo(4, 60, 2, 56, 2, 50).lineTo(2, 24).cubicTo(2, 18, 4, 14, 10, 14).close();
+  b.moveTo(10, 14)
+      .lineTo(160, 14)
+      .cubicTo(190, 14, 196, 30, 214, 32)
+      .lineTo(246, 32)
+      .lineTo(246, 42)
+      .lineTo(214, 42)
+      .cubicTo(196, 44, 190, 60, 160, 60)
+      .lineTo(10, 60)
+      .cubicTo(4, 60, 2, 56, 2, 50)
+      .lineTo(2, 24)
+      .cubicTo(2, 18, 4, 14, 10, 14)
+      .close();
   framed(p, b, Paint::linear({0, 14}, {0, 60}, glass.lighter(0.3), glass.darker(0.45)), glass.darker(0.7), 2);
   p.fill(Path().rect(236, 30, 14, 14), Col::hex("#7a1e22"));
   framed(p, Path().rect(50, 18, 90, 38), Paint(Col::hex("#efe2c0")), Col::hex("#8a2a2a"), 1.5);
@@ -360,7 +405,8 @@ void statue(Painter& p, double x, double y, double w, double h, const ThingOptio
   } else if (v == "greatness") {
     p.stroke(Path().moveTo(38, 62).lineTo(34, 96).lineTo(48, 104), 8, body, 1, Cap::Round);
     p.stroke(Path().moveTo(62, 62).lineTo(66, 96).lineTo(52, 104), 8, body, 1, Cap::Round);
-    framed(p, Path().polygon({{40, 26}, {42, 16}, {46, 22}, {50, 12}, {54, 22}, {58, 16}, {60, 26}}), Paint(c), kStone.darker(0.5), 1);
+    framed(p, Path().polygon({{40, 26}, {42, 16}, {46, 22}, {50, 12}, {54, 22}, {58, 16}, {60, 26}}), Paint(c),
+           kStone.darker(0.5), 1);
   } else {
     p.stroke(Path().moveTo(38, 62).lineTo(28, 110), 8, body, 1, Cap::Round);
     p.stroke(Path().moveTo(62, 62).lineTo(70, 110), 8, body, 1, Cap::Round);
@@ -380,7 +426,8 @@ void plinth(Painter& p, double x, double y, double w, double h, const ThingOptio
   framed(p, Path().roundRect(40, 164, 186, 64, 4), Paint(kStone.darker(0.2)), kStone.darker(0.55), 1.5);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 7; ++j)
-      p.stroke(Path().moveTo(54 + j * 24, 180 + i * 16).lineTo(70 + j * 24, 180 + i * 16), 3, kStone.darker(0.6), 1, Cap::Round);
+      p.stroke(Path().moveTo(54 + j * 24, 180 + i * 16).lineTo(70 + j * 24, 180 + i * 16), 3, kStone.darker(0.6), 1,
+               Cap::Round);
   Paint leg = stonePaint(60, 0, 206, 140, kStone.lighter(0.15));
   p.fill(Path().moveTo(70, 0).lineTo(110, 0).lineTo(116, 120).lineTo(64, 120).close(), leg);
   p.fill(Path().moveTo(156, 0).lineTo(196, 0).lineTo(202, 120).lineTo(150, 120).close(), leg);
@@ -393,7 +440,8 @@ void plinth(Painter& p, double x, double y, double w, double h, const ThingOptio
 // arrow's angle, `dial` 1 top, 2 lower left, 3 lower right.
 void arrowMark(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
-  p.fill(Path().circle(cx, cy, r * 0.95), Paint::radial({cx, cy}, r, r, {{0, Col::hex("#3a342c")}, {1, Col::hex("#5e5648")}}));
+  p.fill(Path().circle(cx, cy, r * 0.95),
+         Paint::radial({cx, cy}, r, r, {{0, Col::hex("#3a342c")}, {1, Col::hex("#5e5648")}}));
   p.fill(arrowPath(cx, cy - r * 0.1, r * 1.1, o.num("dir", 0)), Col::hex("#f0d890"));
   // The dials' map at the foot of the slot.
   int which = static_cast<int>(o.num("dial", 1));
@@ -408,15 +456,18 @@ void arrowMark(Painter& p, double x, double y, double w, double h, const ThingOp
 
 // The stone lid over a base's hollow.
 void stoneSlab(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  framed(p, Path().roundRect(x + 2, y + 2, w - 4, h - 4, 4), stonePaint(x, y, x + w, y + h, kStone.lighter(0.05), 23), kStone.darker(0.6), 2);
+  framed(p, Path().roundRect(x + 2, y + 2, w - 4, h - 4, 4), stonePaint(x, y, x + w, y + h, kStone.lighter(0.05), 23),
+         kStone.darker(0.6), 2);
   p.stroke(Path().roundRect(x + 14, y + 14, w - 28, h - 28, 3), 1.5, kStone.darker(0.4));
 }
 
 // The front of a statue's base: a moulded stone block, the virtue's sign on it.
 void baseFront(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
-  framed(p, Path().rect(x + 2, y + 16, w - 4, h - 16), stonePaint(x, y, x + w, y + h, kStone.darker(0.1), 29), kStone.darker(0.6), 2);
+  framed(p, Path().rect(x + 2, y + 16, w - 4, h - 16), stonePaint(x, y, x + w, y + h, kStone.darker(0.1), 29),
+         kStone.darker(0.6), 2);
   framed(p, Path().rect(x, y, w, 18), Paint(kStone.lighter(0.1)), kStone.darker(0.6), 1.5);
-  framed(p, Path().roundRect(x + w * 0.2, y + 40, w * 0.6, h - 70, 6), Paint(kStone.darker(0.2)), kStone.darker(0.55), 1.5);
+  framed(p, Path().roundRect(x + w * 0.2, y + 40, w * 0.6, h - 70, 6), Paint(kStone.darker(0.2)), kStone.darker(0.55),
+         1.5);
   double s = std::min(w, h) * 0.4;
   carvedSign(p, x + w / 2 - s / 2, y + 40 + (h - 70) / 2 - s / 2, s, o.get("mark", "shield"));
 }
@@ -424,9 +475,10 @@ void baseFront(Painter& p, double x, double y, double w, double h, const ThingOp
 // A tall stone slab carved with lines: the engraving as the garden shows it.
 void stele(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 62, 216, true);
-  framed(p, Path().moveTo(4, 216).lineTo(4, 24).quadTo(31, 0, 58, 24).lineTo(58, 216).close(), stonePaint(4, 0, 58, 216, kStone, 31),
-         kStone.darker(0.6), 2);
-  for (int i = 0; i < 9; ++i) p.stroke(Path().moveTo(14, 44 + i * 16).lineTo(48, 44 + i * 16), 2.5, kStone.darker(0.55), 1, Cap::Round);
+  framed(p, Path().moveTo(4, 216).lineTo(4, 24).quadTo(31, 0, 58, 24).lineTo(58, 216).close(),
+         stonePaint(4, 0, 58, 216, kStone, 31), kStone.darker(0.6), 2);
+  for (int i = 0; i < 9; ++i)
+    p.stroke(Path().moveTo(14, 44 + i * 16).lineTo(48, 44 + i * 16), 2.5, kStone.darker(0.55), 1, Cap::Round);
 }
 
 // ---------------------------------------------------------------- the engraving
@@ -459,7 +511,8 @@ void engraving(DrawContext& c) {
 
 }  // namespace
 
-void addGardensThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m) {
+void addGardensThings(
+    std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m) {
   m["perch"] = perch;
   m["shed"] = shed;
   m["fountain"] = fountain;

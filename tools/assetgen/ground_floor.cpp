@@ -25,7 +25,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 Paint metal(double x0, double y0, double x1, double y1, Col c) {
-  return Paint::linear({x0, y0}, {x1, y1}, {{0, c.lighter(0.45)}, {0.35f, c.lighter(0.1)}, {0.6f, c}, {1, c.darker(0.35)}});
+  return Paint::linear({x0, y0}, {x1, y1},
+                       {{0, c.lighter(0.45)}, {0.35f, c.lighter(0.1)}, {0.6f, c}, {1, c.darker(0.35)}});
 }
 
 const Col kWood = Col::hex("#6a3e22");
@@ -47,7 +48,8 @@ void bookRow(Painter& p, double x, double y, double w, double h, std::uint32_t s
     Col c = colours[rng.next() % 7];
     Path spine;
     spine.rect(bx, y + h - bh, bw - 0.6, bh);
-    p.fill(spine, Paint::linear({bx, 0}, {bx + bw, 0}, {{0, c.darker(0.3)}, {0.4f, c.lighter(0.12)}, {1, c.darker(0.4)}}));
+    p.fill(spine,
+           Paint::linear({bx, 0}, {bx + bw, 0}, {{0, c.darker(0.3)}, {0.4f, c.lighter(0.12)}, {1, c.darker(0.4)}}));
     p.fill(Path().rect(bx, y + h - bh + 4, bw - 0.6, 1.5), kBrass.withAlpha(0.7f));
     p.fill(Path().rect(bx, y + h - 6, bw - 0.6, 1.5), kBrass.withAlpha(0.7f));
     if (signs && bw > 7.5 && rng.uniform() < 0.45) {
@@ -56,7 +58,9 @@ void bookRow(Painter& p, double x, double y, double w, double h, std::uint32_t s
         p.stroke(Path().circle(cx, cy, 2.4), 0.8, kBrass);
         p.stroke(Path().moveTo(cx, cy).lineTo(cx, cy - 1.8).moveTo(cx, cy).lineTo(cx + 1.4, cy), 0.6, kBrass);
       } else {
-        p.fill(Path().polygon({{cx - 2, cy - 3}, {cx + 2, cy - 3}, {cx, cy}, {cx + 2, cy + 3}, {cx - 2, cy + 3}, {cx, cy}}), kBrass);
+        p.fill(Path().polygon(
+                   {{cx - 2, cy - 3}, {cx + 2, cy - 3}, {cx, cy}, {cx + 2, cy + 3}, {cx - 2, cy + 3}, {cx, cy}}),
+               kBrass);
       }
     }
     bx += bw;
@@ -75,17 +79,21 @@ void shelfBoard(Painter& p, double x0, double x1, double y) {
 // mantel shelf, the dark firebox with logs and embers, and the hearth below.
 void fireplace(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   double l = x - 20, r = x + w + 20, top = y - 16;
-  Paint stone = Paint::linear({l, 0}, {r, 0}, {{0, kStone.darker(0.35)}, {0.5f, kStone.lighter(0.1)}, {1, kStone.darker(0.4)}});
+  Paint stone = Paint::linear({l, 0}, {r, 0},
+                              {{0, kStone.darker(0.35)}, {0.5f, kStone.lighter(0.1)}, {1, kStone.darker(0.4)}});
   stone.withGrain(0.08f, grainTexture(41, 0.2));
   p.shadow(Path().rect(l, top, r - l, y + h - top + 4), Col(0, 0, 0, 0.6f), 6, 0, 3);
   p.fill(Path().rect(l, top, r - l, y + h - top + 4), stone);
   // Mantel shelf.
-  p.fill(Path().rect(l - 10, top - 8, r - l + 20, 10), Paint::linear({0, top - 8}, {0, top + 2}, kStone.lighter(0.25), kStone.darker(0.3)));
-  for (double sy = top + 12; sy < y + h; sy += 14) p.stroke(Path().moveTo(l, sy).lineTo(x, sy).moveTo(x + w, sy).lineTo(r, sy), 0.8, kStone.darker(0.55));
+  p.fill(Path().rect(l - 10, top - 8, r - l + 20, 10),
+         Paint::linear({0, top - 8}, {0, top + 2}, kStone.lighter(0.25), kStone.darker(0.3)));
+  for (double sy = top + 12; sy < y + h; sy += 14)
+    p.stroke(Path().moveTo(l, sy).lineTo(x, sy).moveTo(x + w, sy).lineTo(r, sy), 0.8, kStone.darker(0.55));
   // The opening: an arch, dark soot inside.
   Path box;
   box.moveTo(x, y + h).lineTo(x, y + 12).quadTo(x + w / 2, y - 6, x + w, y + 12).lineTo(x + w, y + h).close();
-  p.fill(box, Paint::radial({x + w / 2, y + h}, w * 0.7, h, {{0, Col::hex("#5a2a10")}, {0.5f, Col::hex("#1e0e08")}, {1, Col::hex("#080404")}}));
+  p.fill(box, Paint::radial({x + w / 2, y + h}, w * 0.7, h,
+                            {{0, Col::hex("#5a2a10")}, {0.5f, Col::hex("#1e0e08")}, {1, Col::hex("#080404")}}));
   p.stroke(box, 2.5, kStone.darker(0.6));
   // Logs and embers.
   for (int i = 0; i < 3; ++i) {
@@ -94,11 +102,15 @@ void fireplace(Painter& p, double x, double y, double w, double h, const ThingOp
     log.roundRect(lx, ly, w - 36 - i * 16, 7, 3.5);
     p.fill(log, Paint::linear({0, ly}, {0, ly + 7}, Col::hex("#5a3a22"), Col::hex("#2a160a")));
   }
-  p.fill(Path().ellipse(x + w / 2, y + h - 4, w * 0.36, 5), glow({x + w / 2, y + h - 4}, w * 0.36, Col(1, 0.45f, 0.1f, 0.9f)));
+  p.fill(Path().ellipse(x + w / 2, y + h - 4, w * 0.36, 5),
+         glow({x + w / 2, y + h - 4}, w * 0.36, Col(1, 0.45f, 0.1f, 0.9f)));
   // Hearth stones in front.
   double hy = y + h + 4;
-  p.fill(Path().rect(l - 14, hy, r - l + 28, 72), Paint::linear({0, hy}, {0, hy + 72}, kStone.darker(0.15), kStone.darker(0.5)).withGrain(0.07f, grainTexture(43, 0.3)));
-  for (double sx = l - 14; sx < r + 14; sx += 38) p.stroke(Path().moveTo(sx, hy).lineTo(sx - 8, hy + 72), 0.8, kStone.darker(0.6));
+  p.fill(Path().rect(l - 14, hy, r - l + 28, 72),
+         Paint::linear({0, hy}, {0, hy + 72}, kStone.darker(0.15), kStone.darker(0.5))
+             .withGrain(0.07f, grainTexture(43, 0.3)));
+  for (double sx = l - 14; sx < r + 14; sx += 38)
+    p.stroke(Path().moveTo(sx, hy).lineTo(sx - 8, hy + 72), 0.8, kStone.darker(0.6));
   p.stroke(Path().moveTo(l - 14, hy + 30).lineTo(r + 14, hy + 30), 0.8, kStone.darker(0.6));
 }
 
@@ -109,7 +121,8 @@ void bookshelf(Painter& p, double x, double y, double w, double h, const ThingOp
   if (!open) {
     Fit f(p, x, y, w, h, 149, 233, true);
     p.shadow(Path().rect(2, 2, 145, 231), Col(0, 0, 0, 0.7f), 5, 2, 3);
-    p.fill(Path().rect(0, 0, 149, 233), Paint::linear({0, 0}, {149, 0}, kDarkWood, kWood.darker(0.1)).withGrain(0.1f, woodTexture(7, 0.1)));
+    p.fill(Path().rect(0, 0, 149, 233),
+           Paint::linear({0, 0}, {149, 0}, kDarkWood, kWood.darker(0.1)).withGrain(0.1f, woodTexture(7, 0.1)));
     p.fill(Path().rect(8, 10, 133, 216), Col::hex("#1a0e08"));
     for (int s = 0; s < 5; ++s) {
       double sy = 12 + s * 43;
@@ -123,7 +136,8 @@ void bookshelf(Painter& p, double x, double y, double w, double h, const ThingOp
   // The way behind: a stone opening going into the dark, with steps of light.
   Path hole;
   hole.rect(22, 8, 150, 252);
-  p.fill(hole, Paint::radial({97, 170}, 110, 150, {{0, Col::hex("#4a3a2a")}, {0.6f, Col::hex("#1a120c")}, {1, Col::hex("#050302")}}));
+  p.fill(hole, Paint::radial({97, 170}, 110, 150,
+                             {{0, Col::hex("#4a3a2a")}, {0.6f, Col::hex("#1a120c")}, {1, Col::hex("#050302")}}));
   for (int i = 0; i < 5; ++i) {
     double sy = 200 + i * 12;
     p.fill(Path().rect(40 - i * 4, sy, 114 + i * 8, 4), Col(0.8f, 0.6f, 0.35f, 0.12f + 0.05f * i));
@@ -167,8 +181,10 @@ void portraitPlate(Painter& p, double x, double y, double w, double h, const Thi
 // mantel's edge and a brass plaque with an hourglass under the row.
 void portraitWall(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
-  p.fill(Path().rect(0, 0, 480, 320), Paint::linear({0, 0}, {0, 320}, Col::hex("#5a2e24"), Col::hex("#2e1410")).withGrain(0.05f, grainTexture(5, 0.05)));
-  for (double sx = 10; sx < 480; sx += 94) p.stroke(Path().roundRect(sx, 70, 84, 160, 4), 1.5, Col::hex("#1e0a08").withAlpha(0.6f));
+  p.fill(Path().rect(0, 0, 480, 320), Paint::linear({0, 0}, {0, 320}, Col::hex("#5a2e24"), Col::hex("#2e1410"))
+                                          .withGrain(0.05f, grainTexture(5, 0.05)));
+  for (double sx = 10; sx < 480; sx += 94)
+    p.stroke(Path().roundRect(sx, 70, 84, 160, 4), 1.5, Col::hex("#1e0a08").withAlpha(0.6f));
   const double slots[5] = {75, 159, 245, 330, 413};
   for (double cx : slots) {
     p.stroke(Path().moveTo(cx - 20, 96).lineTo(cx, 84).lineTo(cx + 20, 96), 1, Col(0.1f, 0.05f, 0.02f, 0.8f));
@@ -177,7 +193,8 @@ void portraitWall(Painter& p, double x, double y, double w, double h, const Thin
   }
   // Mantel shelf.
   p.fill(Path().rect(0, 262, 480, 14), Paint::linear({0, 262}, {0, 276}, kStone.lighter(0.2), kStone.darker(0.3)));
-  p.fill(Path().rect(0, 276, 480, 44), Paint::linear({0, 276}, {0, 320}, kStone.darker(0.2), kStone.darker(0.55)).withGrain(0.08f, grainTexture(8, 0.2)));
+  p.fill(Path().rect(0, 276, 480, 44), Paint::linear({0, 276}, {0, 320}, kStone.darker(0.2), kStone.darker(0.55))
+                                           .withGrain(0.08f, grainTexture(8, 0.2)));
   // The plaque: an hourglass between two flourishes.
   Path plaque;
   plaque.roundRect(200, 214, 80, 34, 5);
@@ -186,7 +203,12 @@ void portraitWall(Painter& p, double x, double y, double w, double h, const Thin
   p.stroke(plaque, 1.5, kBrass.darker(0.55));
   Col engr = kBrass.darker(0.6);
   p.fill(Path().polygon({{232, 220}, {248, 220}, {241, 231}, {248, 242}, {232, 242}, {239, 231}}), engr);
-  p.stroke(Path().moveTo(208, 231).cubicTo(214, 224, 220, 238, 226, 231).moveTo(254, 231).cubicTo(260, 224, 266, 238, 272, 231), 1.4, engr);
+  p.stroke(Path()
+               .moveTo(208, 231)
+               .cubicTo(214, 224, 220, 238, 226, 231)
+               .moveTo(254, 231)
+               .cubicTo(260, 224, 266, 238, 272, 231),
+           1.4, engr);
 }
 
 // ---------------------------------------------------------------- passage
@@ -195,7 +217,9 @@ void portraitWall(Painter& p, double x, double y, double w, double h, const Thin
 // and, on it, the old computer (drawn by its own region).
 void stonePassage(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
-  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({230, 140}, 300, 240, {{0, Col::hex("#6a5e50")}, {1, Col::hex("#1e1a16")}}).withGrain(0.1f, grainTexture(12, 0.08)));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::radial({230, 140}, 300, 240, {{0, Col::hex("#6a5e50")}, {1, Col::hex("#1e1a16")}})
+             .withGrain(0.1f, grainTexture(12, 0.08)));
   Rng rng(77);
   for (double sy = 0; sy < 230; sy += 26)
     for (double sx = (static_cast<int>(sy / 26) % 2) * 30 - 30; sx < 480; sx += 60 + rng.range(-6, 6))
@@ -215,7 +239,8 @@ void oldComputer(Painter& p, double x, double y, double w, double h, const Thing
   Col beige = Col::hex("#c9bfa4");
   p.shadow(Path().roundRect(14, 4, 110, 84, 8), Col(0, 0, 0, 0.6f), 5, 2, 3);
   p.fill(Path().roundRect(14, 4, 110, 84, 8), Paint::linear({0, 4}, {0, 88}, beige.lighter(0.15), beige.darker(0.25)));
-  p.fill(Path().roundRect(24, 12, 90, 64, 5), Paint::radial({69, 44}, 60, 45, {{0, Col::hex("#1e6a36")}, {1, Col::hex("#06180c")}}));
+  p.fill(Path().roundRect(24, 12, 90, 64, 5),
+         Paint::radial({69, 44}, 60, 45, {{0, Col::hex("#1e6a36")}, {1, Col::hex("#06180c")}}));
   TextStyle t{Face::MonoBold, 7, Col::hex("#7dff9a"), Align::Left, 1.3};
   drawText(p, t, 30, 18, "> _");
   for (int i = 0; i < 3; ++i) p.fill(Path().rect(30, 32 + i * 10, 50 - i * 12, 3), Col::hex("#5ad17a").withAlpha(0.7f));
@@ -234,12 +259,14 @@ void shelfPanel(Painter& p, double x, double y, double w, double h, const ThingO
   bool left = o.get("side", "left") == "left";
   double pw = left ? 124 : 135, ph = left ? 320 : 316;
   Fit f(p, x, y, w, h, pw, ph, true);
-  p.fill(Path().rect(0, 0, pw, ph), Paint::linear({0, 0}, {pw, 0}, kDarkWood, kWood.darker(0.15)).withGrain(0.1f, woodTexture(left ? 3 : 4, 0.1)));
+  p.fill(Path().rect(0, 0, pw, ph),
+         Paint::linear({0, 0}, {pw, 0}, kDarkWood, kWood.darker(0.15)).withGrain(0.1f, woodTexture(left ? 3 : 4, 0.1)));
   p.fill(Path().rect(6, 4, pw - 12, ph - 8), Col::hex("#1a0e08"));
   // Shelf bottoms: the left panel's second shelf holds the blue book at
   // x 74..84 above y 111; the right panel's fourth the red book at x 45.5..57.5
   // above y 235.5.
-  std::vector<double> bottoms = left ? std::vector<double>{48, 111, 174, 240, 306} : std::vector<double>{44, 108, 172, 235.5, 302};
+  std::vector<double> bottoms = left ? std::vector<double>{48, 111, 174, 240, 306}
+                                     : std::vector<double>{44, 108, 172, 235.5, 302};
   double prev = 4;
   for (size_t i = 0; i < bottoms.size(); ++i) {
     double b = bottoms[i], top = prev + 8, bh = b - top;
@@ -247,14 +274,17 @@ void shelfPanel(Painter& p, double x, double y, double w, double h, const ThingO
     if (left && i == 1) {
       bookRow(p, 7, top, 67, bh, seed, true);
       bookRow(p, 84, top, pw - 91, bh, seed + 20, true);
-      p.fill(Path().rect(74, 66, 10, 45), Paint::linear({74, 0}, {84, 0}, kBlueBook.darker(0.3), kBlueBook.lighter(0.2)));
+      p.fill(Path().rect(74, 66, 10, 45),
+             Paint::linear({74, 0}, {84, 0}, kBlueBook.darker(0.3), kBlueBook.lighter(0.2)));
       p.fill(Path().circle(79, 86, 2.6), Col::hex("#f0d070"));
       p.stroke(Path().ellipse(79, 86, 4.5, 1.3), 0.8, Col::hex("#f0d070"));
     } else if (!left && i == 3) {
       bookRow(p, 7, top, 38.5, bh, seed, true);
       bookRow(p, 57.5, top, pw - 64.5, bh, seed + 20, true);
-      p.fill(Path().rect(45.5, 186.5, 12, 49), Paint::linear({45.5, 0}, {57.5, 0}, kRedBook.darker(0.3), kRedBook.lighter(0.2)));
-      p.fill(Path().polygon({{48.5, 204}, {54.5, 204}, {51.5, 210}, {54.5, 216}, {48.5, 216}, {51.5, 210}}), Col::hex("#f0d070"));
+      p.fill(Path().rect(45.5, 186.5, 12, 49),
+             Paint::linear({45.5, 0}, {57.5, 0}, kRedBook.darker(0.3), kRedBook.lighter(0.2)));
+      p.fill(Path().polygon({{48.5, 204}, {54.5, 204}, {51.5, 210}, {54.5, 216}, {48.5, 216}, {51.5, 210}}),
+             Col::hex("#f0d070"));
     } else {
       bookRow(p, 7, top, pw - 14, bh, seed, true);
     }
@@ -278,7 +308,8 @@ void panelFrame(Painter& p, double x, double y, double w, double h, const ThingO
   Fit f(p, x, y, w, h, 480, 320, true);
   for (int side = 0; side < 2; ++side) {
     double x0 = side == 0 ? 0 : 362.5, x1 = side == 0 ? 104 : 480;
-    p.fill(Path().rect(x0, 0, x1 - x0, 320), Paint::linear({x0, 0}, {x1, 0}, kStone.darker(0.45), kStone.darker(0.2)).withGrain(0.09f, grainTexture(20 + side, 0.15)));
+    p.fill(Path().rect(x0, 0, x1 - x0, 320), Paint::linear({x0, 0}, {x1, 0}, kStone.darker(0.45), kStone.darker(0.2))
+                                                 .withGrain(0.09f, grainTexture(20 + side, 0.15)));
     for (double sy = 10; sy < 320; sy += 28) p.stroke(Path().moveTo(x0, sy).lineTo(x1, sy), 1, kStone.darker(0.65));
     double post = side == 0 ? 94 : 362.5;
     p.fill(Path().rect(post, 0, 10, 320), Paint::linear({post, 0}, {post + 10, 0}, kWood.lighter(0.1), kDarkWood));
@@ -303,7 +334,9 @@ void panelShadows(Painter& p, double x, double y, double w, double h, const Thin
 void computerCloseup(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
   Col beige = Col::hex("#c9bfa4");
-  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({270, 120}, 320, 260, {{0, Col::hex("#5a5048")}, {1, Col::hex("#1a1612")}}).withGrain(0.08f, grainTexture(31, 0.08)));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::radial({270, 120}, 320, 260, {{0, Col::hex("#5a5048")}, {1, Col::hex("#1a1612")}})
+             .withGrain(0.08f, grainTexture(31, 0.08)));
   // The monitor round the screen (154,4)-(398,212).
   Path bezel;
   bezel.roundRect(136, -10, 280, 236, 14);
@@ -396,8 +429,13 @@ void tapestryCover(Painter& p, double x, double y, double w, double h, const Thi
   bust.moveTo(78, 166).cubicTo(80, 150, 92, 148, 102, 148).cubicTo(112, 148, 124, 150, 126, 166).close();
   p.fill(bust, Paint::linear({78, 0}, {126, 0}, st.darker(0.35), st.lighter(0.1)));
   p.fill(Path().ellipse(102, 140, 10, 11), Paint::linear({92, 0}, {112, 0}, st.darker(0.3), st.lighter(0.15)));
-  p.fill(Path().moveTo(102, 163).cubicTo(96, 159, 95, 154, 98, 153).cubicTo(100, 152, 102, 154, 102, 155)
-             .cubicTo(102, 154, 104, 152, 106, 153).cubicTo(109, 154, 108, 159, 102, 163).close(),
+  p.fill(Path()
+             .moveTo(102, 163)
+             .cubicTo(96, 159, 95, 154, 98, 153)
+             .cubicTo(100, 152, 102, 154, 102, 155)
+             .cubicTo(102, 154, 104, 152, 106, 153)
+             .cubicTo(109, 154, 108, 159, 102, 163)
+             .close(),
          Col(0.1f, 0.06f, 0.05f, 0.8f));
   // The table's left end (the table stands at (76,220), 333x100), in front of
   // the tapestry's path; the picture's edge cuts it where the room goes on.
@@ -406,7 +444,10 @@ void tapestryCover(Painter& p, double x, double y, double w, double h, const Thi
   for (auto [cx, top, bottom] : {std::tuple<double, double, double>{40, 118, 192}, {165, 113, 176}}) {
     p.stroke(Path().moveTo(cx, top).lineTo(cx, bottom - 22), 2.5, Col::hex("#b8902e"));
     Path tassel;
-    tassel.moveTo(cx, bottom - 24).cubicTo(cx - 10, bottom - 12, cx - 9, bottom, cx, bottom).cubicTo(cx + 9, bottom, cx + 10, bottom - 12, cx, bottom - 24).close();
+    tassel.moveTo(cx, bottom - 24)
+        .cubicTo(cx - 10, bottom - 12, cx - 9, bottom, cx, bottom)
+        .cubicTo(cx + 9, bottom, cx + 10, bottom - 12, cx, bottom - 24)
+        .close();
     p.fill(tassel, metal(cx - 10, 0, cx + 10, 0, Col::hex("#c8a040")));
     p.fill(Path().circle(cx, bottom - 25, 4), Col::hex("#8a1e1e"));
   }
@@ -418,7 +459,8 @@ void tapestry(Painter& p, double x, double y, double w, double h, const ThingOpt
   Fit f(p, x, y, w, h, 153, 131, true);
   p.fill(Path().rect(4, 6, 145, 122), Col::hex("#7a1e22"));
   p.fill(Path().rect(12, 14, 129, 106), Paint::linear({0, 14}, {0, 80}, Col::hex("#8ab0c8"), Col::hex("#e8d8a8")));
-  p.fill(Path().moveTo(12, 90).quadTo(50, 60, 90, 84).quadTo(120, 70, 141, 82).lineTo(141, 120).lineTo(12, 120).close(), Col::hex("#4a6a3a"));
+  p.fill(Path().moveTo(12, 90).quadTo(50, 60, 90, 84).quadTo(120, 70, 141, 82).lineTo(141, 120).lineTo(12, 120).close(),
+         Col::hex("#4a6a3a"));
   p.fill(Path().moveTo(12, 104).quadTo(70, 90, 141, 106).lineTo(141, 120).lineTo(12, 120).close(), Col::hex("#34502a"));
   // A little manor on the hill.
   p.fill(Path().rect(88, 60, 26, 18), Col::hex("#d8c8b0"));
@@ -442,7 +484,8 @@ void grandfatherClock(Painter& p, double x, double y, double w, double h, const 
     return;
   }
   p.shadow(Path().rect(2, 0, 39, 136), Col(0, 0, 0, 0.6f), 4, -2, 2);
-  p.fill(Path().rect(2, 0, 39, 136), Paint::linear({2, 0}, {41, 0}, kWood.lighter(0.1), kDarkWood).withGrain(0.08f, woodTexture(11, 0.2)));
+  p.fill(Path().rect(2, 0, 39, 136),
+         Paint::linear({2, 0}, {41, 0}, kWood.lighter(0.1), kDarkWood).withGrain(0.08f, woodTexture(11, 0.2)));
   p.fill(Path().circle(22, 14, 11), Col::hex("#efe6cf"));
   p.stroke(Path().circle(22, 14, 11), 1.5, kBrass);
   for (int i = 0; i < 12; ++i) {
@@ -481,14 +524,16 @@ void wallSafe(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().roundRect(x + w * 0.22, y + h * 0.18, w * 0.56, h * 0.18, 2), Col::hex("#10281a"));
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      p.fill(Path().roundRect(x + w * (0.26 + c * 0.17), y + h * (0.44 + r * 0.14), w * 0.13, h * 0.1, 1.5), steel.lighter(0.35));
+      p.fill(Path().roundRect(x + w * (0.26 + c * 0.17), y + h * (0.44 + r * 0.14), w * 0.13, h * 0.1, 1.5),
+             steel.lighter(0.35));
   p.fill(Path().circle(x + w * 0.86, y + h * 0.55, 3), Col::hex("#c8281e"));
 }
 
 // The dining table seen across the room, laid with an appetizer.
 void diningTable(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 333, 100, true);
-  p.fill(Path().roundRect(0, 10, 333, 34, 6), Paint::linear({0, 10}, {0, 44}, Col::hex("#f2ede0"), Col::hex("#c8c0ae")));
+  p.fill(Path().roundRect(0, 10, 333, 34, 6),
+         Paint::linear({0, 10}, {0, 44}, Col::hex("#f2ede0"), Col::hex("#c8c0ae")));
   p.fill(Path().rect(6, 44, 321, 40), Paint::linear({0, 44}, {0, 84}, Col::hex("#e8e2d2"), Col::hex("#a8a090")));
   for (double lx : {20.0, 300.0}) p.fill(Path().rect(lx, 84, 12, 16), kDarkWood);
   for (int i = 0; i < 5; ++i) {
@@ -506,7 +551,8 @@ void diningTable(Painter& p, double x, double y, double w, double h, const Thing
 // A doorway into the next room: its frame and what shows beyond it.
 void roomDoorway(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   bool kitchen = o.get("beyond") == "kitchen";
-  p.fill(Path().rect(x - 6, y - 8, w + 12, h + 8), Paint::linear({x - 6, 0}, {x + w + 6, 0}, kWood.lighter(0.1), kDarkWood));
+  p.fill(Path().rect(x - 6, y - 8, w + 12, h + 8),
+         Paint::linear({x - 6, 0}, {x + w + 6, 0}, kWood.lighter(0.1), kDarkWood));
   Path open;
   open.rect(x, y, w, h);
   if (kitchen) {
@@ -529,19 +575,22 @@ void roomDoorway(Painter& p, double x, double y, double w, double h, const Thing
 // heart-shaped hollow, standing on a plinth with a hidden compartment.
 void heartFigure(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
-  p.fill(Path().rect(0, 0, 480, 320), Paint::radial({240, 140}, 320, 260, {{0, Col::hex("#5a4436")}, {1, Col::hex("#1e140e")}}));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::radial({240, 140}, 320, 260, {{0, Col::hex("#5a4436")}, {1, Col::hex("#1e140e")}}));
   Col st = kStone.lighter(0.05);
   auto tex = grainTexture(51, 0.08);
   // Shoulders and head.
   Path body;
   body.moveTo(40, 243).cubicTo(44, 120, 120, 86, 240, 86).cubicTo(360, 86, 436, 120, 440, 243).close();
-  p.fill(body, Paint::linear({40, 0}, {440, 0}, {{0, st.darker(0.45)}, {0.4f, st.lighter(0.1)}, {1, st.darker(0.5)}}).withGrain(0.08f, tex));
+  p.fill(body, Paint::linear({40, 0}, {440, 0}, {{0, st.darker(0.45)}, {0.4f, st.lighter(0.1)}, {1, st.darker(0.5)}})
+                   .withGrain(0.08f, tex));
   Path head;
   head.ellipse(240, 40, 52, 60);
   p.fill(head, Paint::linear({188, 0}, {292, 0}, st.darker(0.35), st.lighter(0.12)).withGrain(0.08f, tex));
   p.stroke(Path().moveTo(200, 30).lineTo(280, 30), 6, st.darker(0.5));
   // The plinth with its compartment (under the lid).
-  p.fill(Path().rect(60, 236, 360, 56), Paint::linear({0, 236}, {0, 292}, st.darker(0.2), st.darker(0.5)).withGrain(0.08f, tex));
+  p.fill(Path().rect(60, 236, 360, 56),
+         Paint::linear({0, 236}, {0, 292}, st.darker(0.2), st.darker(0.5)).withGrain(0.08f, tex));
   p.fill(Path().rect(128, 247, 214, 44), Col::hex("#100a08"));
 }
 
@@ -553,12 +602,16 @@ void heartHollow(Painter& p, double x, double y, double w, double h, const Thing
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 3;
   Path med;
   med.circle(cx, cy, r);
-  p.fill(med, Paint::radial({cx - 10, cy - 12}, r * 1.2, r * 1.2, {{0, st.lighter(0.2)}, {1, st.darker(0.3)}}).withGrain(0.08f, tex));
+  p.fill(med, Paint::radial({cx - 10, cy - 12}, r * 1.2, r * 1.2, {{0, st.lighter(0.2)}, {1, st.darker(0.3)}})
+                  .withGrain(0.08f, tex));
   p.stroke(med, 3, st.darker(0.55));
   p.stroke(Path().circle(cx, cy, r - 8), 1.5, st.darker(0.4));
   Path heart;
   double hx = cx, top = cy - 9, bottom = cy + 26;
-  heart.moveTo(hx, bottom).cubicTo(hx - 30, top + 18, hx - 24, top - 10, hx, top + 2).cubicTo(hx + 24, top - 10, hx + 30, top + 18, hx, bottom).close();
+  heart.moveTo(hx, bottom)
+      .cubicTo(hx - 30, top + 18, hx - 24, top - 10, hx, top + 2)
+      .cubicTo(hx + 24, top - 10, hx + 30, top + 18, hx, bottom)
+      .close();
   p.fill(heart, Paint::radial({hx, top + 16}, 26, 26, {{0, Col::hex("#0c0806")}, {1, Col::hex("#2a1e16")}}));
   p.stroke(heart, 2, st.darker(0.6));
 }
@@ -568,7 +621,8 @@ void heartHollow(Painter& p, double x, double y, double w, double h, const Thing
 void stoneLid(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   bool front = o.get("part") == "front";
   Col st = kStone.lighter(front ? 0 : 0.1);
-  p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, st.lighter(0.1), st.darker(0.4)).withGrain(0.08f, grainTexture(front ? 61 : 62, 0.1)));
+  p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, st.lighter(0.1), st.darker(0.4))
+                                      .withGrain(0.08f, grainTexture(front ? 61 : 62, 0.1)));
   p.stroke(Path().rect(x + 1, y + 1, w - 2, h - 2), 1.5, st.darker(0.6));
   if (!front) {
     p.stroke(Path().moveTo(x + w * 0.5 - 20, y + h / 2).lineTo(x + w * 0.5 + 20, y + h / 2), 3, st.darker(0.5));
@@ -598,8 +652,10 @@ void handsLying(Painter& p, double x, double y, double w, double h, const ThingO
 // numbers.
 void clockCase(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
-  p.fill(Path().rect(0, 0, 480, 320), Paint::linear({0, 0}, {480, 0}, kDarkWood, kWood.darker(0.2)).withGrain(0.1f, woodTexture(71, 0.05)));
-  p.fill(Path().rect(110, 0, 294, 320), Paint::linear({110, 0}, {404, 0}, kWood.lighter(0.05), kDarkWood).withGrain(0.1f, woodTexture(72, 0.05)));
+  p.fill(Path().rect(0, 0, 480, 320),
+         Paint::linear({0, 0}, {480, 0}, kDarkWood, kWood.darker(0.2)).withGrain(0.1f, woodTexture(71, 0.05)));
+  p.fill(Path().rect(110, 0, 294, 320),
+         Paint::linear({110, 0}, {404, 0}, kWood.lighter(0.05), kDarkWood).withGrain(0.1f, woodTexture(72, 0.05)));
 }
 
 // The dial, drawn from the clock face's region: its centre is the hands'
@@ -607,11 +663,14 @@ void clockCase(Painter& p, double x, double y, double w, double h, const ThingOp
 void clockDial(Painter& p, double x, double y, double, double, const ThingOptions&) {
   double cx = x + 50, cy = y + 79, r = 80;
   p.fill(Path().circle(cx, cy, r + 10), metal(cx - r, cy - r, cx + r, cy + r, kBrass));
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - 20, cy - 20}, r * 1.2, r * 1.2, {{0, Col::hex("#fbf6e8")}, {1, Col::hex("#d8ceb0")}}));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::radial({cx - 20, cy - 20}, r * 1.2, r * 1.2, {{0, Col::hex("#fbf6e8")}, {1, Col::hex("#d8ceb0")}}));
   p.stroke(Path().circle(cx, cy, r - 4), 1.2, Col::hex("#2a2a2a"));
   for (int i = 0; i < 60; ++i) {
     double a = i * kPi / 30, r0 = i % 5 == 0 ? r - 12 : r - 8;
-    p.stroke(Path().moveTo(cx + r0 * std::sin(a), cy - r0 * std::cos(a)).lineTo(cx + (r - 4) * std::sin(a), cy - (r - 4) * std::cos(a)),
+    p.stroke(Path()
+                 .moveTo(cx + r0 * std::sin(a), cy - r0 * std::cos(a))
+                 .lineTo(cx + (r - 4) * std::sin(a), cy - (r - 4) * std::cos(a)),
              i % 5 == 0 ? 2.4 : 1, Col::hex("#2a2a2a"));
   }
   TextStyle num{Face::SerifBold, 15, Col::hex("#1e1e24"), Align::Center, 1};
@@ -628,7 +687,8 @@ void clockButton(Painter& p, double x, double y, double w, double h, const Thing
   bool cw = o.get("turn") == "cw";
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 3;
   p.shadow(Path().circle(cx, cy, r), Col(0, 0, 0, 0.6f), 3, 1, 2);
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - r / 3, cy - r / 3}, r * 1.3, r * 1.3, {{0, kBrass.lighter(0.5)}, {1, kBrass.darker(0.4)}}));
+  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - r / 3, cy - r / 3}, r * 1.3, r * 1.3,
+                                                 {{0, kBrass.lighter(0.5)}, {1, kBrass.darker(0.4)}}));
   p.stroke(Path().circle(cx, cy, r), 1.5, kBrass.darker(0.6));
   Col ink = Col::hex("#2a1a0a");
   // The hand it turns: short and broad for the hours, long and thin for the minutes.
@@ -644,7 +704,10 @@ void clockButton(Painter& p, double x, double y, double w, double h, const Thing
   Pt t{cx + rr * std::cos(tip), cy + rr * std::sin(tip)};
   Pt tan{-std::sin(tip) * dir, std::cos(tip) * dir};
   Pt nrm{std::cos(tip), std::sin(tip)};
-  p.fill(Path().polygon({{t.x + tan.x * 6, t.y + tan.y * 6}, {t.x + nrm.x * 4, t.y + nrm.y * 4}, {t.x - nrm.x * 4, t.y - nrm.y * 4}}), ink);
+  p.fill(Path().polygon({{t.x + tan.x * 6, t.y + tan.y * 6},
+                         {t.x + nrm.x * 4, t.y + nrm.y * 4},
+                         {t.x - nrm.x * 4, t.y - nrm.y * 4}}),
+         ink);
 }
 
 // A clock hand: the hour hand points up from its pivot at the bottom, the
@@ -684,7 +747,8 @@ void safeFront(Painter& p, double x, double y, double w, double h, const ThingOp
   p.fill(door, metal(40, 24, 440, 314, steel));
   p.stroke(door, 3, steel.darker(0.6));
   p.fill(Path().roundRect(100, 36, 262, 274, 8), steel.darker(0.25));
-  for (double by : {60.0, 278.0}) p.fill(Path().circle(420, by, 7), metal(413, by - 7, 427, by + 7, steel.lighter(0.2)));
+  for (double by : {60.0, 278.0})
+    p.fill(Path().circle(420, by, 7), metal(413, by - 7, 427, by + 7, steel.lighter(0.2)));
 }
 
 // A key of the safe's keypad, with its digit or sign.
@@ -699,8 +763,11 @@ void safeKey(Painter& p, double x, double y, double w, double h, const ThingOpti
     // A backwards arrow with a cross: clear the entry.
     Col red = Col::hex("#b8281e");
     double cx = x + w / 2, cy = y + h / 2;
-    p.fill(Path().polygon({{cx - 22, cy}, {cx - 10, cy - 10}, {cx + 18, cy - 10}, {cx + 18, cy + 10}, {cx - 10, cy + 10}}), red);
-    p.stroke(Path().moveTo(cx - 4, cy - 5).lineTo(cx + 8, cy + 5).moveTo(cx + 8, cy - 5).lineTo(cx - 4, cy + 5), 2.5, Col::hex("#ffffff"));
+    p.fill(Path().polygon(
+               {{cx - 22, cy}, {cx - 10, cy - 10}, {cx + 18, cy - 10}, {cx + 18, cy + 10}, {cx - 10, cy + 10}}),
+           red);
+    p.stroke(Path().moveTo(cx - 4, cy - 5).lineTo(cx + 8, cy + 5).moveTo(cx + 8, cy - 5).lineTo(cx - 4, cy + 5), 2.5,
+             Col::hex("#ffffff"));
   } else if (label == "enter") {
     Col green = Col::hex("#2f9a48");
     double cx = x + w / 2, cy = y + h / 2;
@@ -722,12 +789,21 @@ void safeLamp(Painter& p, double x, double y, double w, double h, const ThingOpt
   bool open = o.get("state") == "open";
   Col c = open ? Col::hex("#3ad86a") : Col::hex("#e0302a");
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 1;
-  p.fill(Path().circle(cx, cy, r), Paint::radial({cx - 3, cy - 3}, r * 1.2, r * 1.2, {{0, c.lighter(0.6)}, {1, c.darker(0.3)}}));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::radial({cx - 3, cy - 3}, r * 1.2, r * 1.2, {{0, c.lighter(0.6)}, {1, c.darker(0.3)}}));
   p.stroke(Path().circle(cx, cy, r), 1.5, Col::hex("#1a1a1a"));
   Col ink = Col::hex("#1a1a1a");
   p.fill(Path().roundRect(cx - 4, cy - 1, 8, 7, 1), ink);
-  if (open) p.stroke(Path().moveTo(cx - 2.5, cy - 1).lineTo(cx - 2.5, cy - 5).arcTo(cx + 1, cy - 5, 3.5, 3, 180, 360), 1.4, ink);
-  else p.stroke(Path().moveTo(cx - 2.5, cy - 1).lineTo(cx - 2.5, cy - 4).arcTo(cx, cy - 4, 2.5, 2.5, 180, 360).lineTo(cx + 2.5, cy - 1), 1.4, ink);
+  if (open)
+    p.stroke(Path().moveTo(cx - 2.5, cy - 1).lineTo(cx - 2.5, cy - 5).arcTo(cx + 1, cy - 5, 3.5, 3, 180, 360), 1.4,
+             ink);
+  else
+    p.stroke(Path()
+                 .moveTo(cx - 2.5, cy - 1)
+                 .lineTo(cx - 2.5, cy - 4)
+                 .arcTo(cx, cy - 4, 2.5, 2.5, 180, 360)
+                 .lineTo(cx + 2.5, cy - 1),
+             1.4, ink);
 }
 
 // The safe standing open: its heavy door swung aside and the steel inside
@@ -735,7 +811,8 @@ void safeLamp(Painter& p, double x, double y, double w, double h, const ThingOpt
 void safeOpen(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 420, 290, true);
   Col steel = Col::hex("#5a6068");
-  p.fill(Path().rect(80, 0, 340, 290), Paint::radial({250, 150}, 220, 180, {{0, Col::hex("#3a3e44")}, {1, Col::hex("#101214")}}));
+  p.fill(Path().rect(80, 0, 340, 290),
+         Paint::radial({250, 150}, 220, 180, {{0, Col::hex("#3a3e44")}, {1, Col::hex("#101214")}}));
   p.stroke(Path().rect(80, 0, 340, 290), 6, steel.darker(0.4));
   p.fill(Path().rect(84, 170, 332, 8), metal(0, 170, 0, 178, steel));
   // The door, seen edge-on at the left, with its bolts.
@@ -743,7 +820,8 @@ void safeOpen(Painter& p, double x, double y, double w, double h, const ThingOpt
   door.polygon({{80, 0}, {0, 14}, {0, 276}, {80, 290}});
   p.fill(door, metal(0, 0, 80, 0, steel));
   p.stroke(door, 3, steel.darker(0.6));
-  for (double by : {50.0, 145.0, 240.0}) p.fill(Path().roundRect(70, by, 22, 10, 3), metal(70, by, 92, by + 10, Col::hex("#b8bcc4")));
+  for (double by : {50.0, 145.0, 240.0})
+    p.fill(Path().roundRect(70, by, 22, 10, 3), metal(70, by, 92, by + 10, Col::hex("#b8bcc4")));
 }
 
 // ---------------------------------------------------------------- screens
@@ -771,7 +849,8 @@ void oldScreen(DrawContext& c) {
     }
     return;
   }
-  p.fill(Path().rect(0, 0, c.w, c.h), Paint::radial({c.w / 2, c.h / 2}, c.w * 0.7, c.h * 0.7, {{0, Col::hex("#0e3a1c")}, {1, Col::hex("#031008")}}));
+  p.fill(Path().rect(0, 0, c.w, c.h),
+         Paint::radial({c.w / 2, c.h / 2}, c.w * 0.7, c.h * 0.7, {{0, Col::hex("#0e3a1c")}, {1, Col::hex("#031008")}}));
   for (double y = 0; y < c.h; y += 3) p.fill(Path().rect(0, y, c.w, 1), Col(0, 0, 0, 0.18f));
   if (lines.empty()) return;
   TextStyle title{Face::MonoBold, 15, green, Align::Center, 1};

@@ -43,11 +43,16 @@ void archway(Painter& p, double x, double y, double w, double h, const ThingOpti
   bool left = o.get("side", "left") == "left";
   Col wood = Col::hex("#4a2c18");
   Path opening;
-  opening.moveTo(x, y + h).lineTo(x, y + w * 0.45).quadTo(x + w / 2, y - w * 0.05, x + w, y + w * 0.45).lineTo(x + w, y + h).close();
+  opening.moveTo(x, y + h)
+      .lineTo(x, y + w * 0.45)
+      .quadTo(x + w / 2, y - w * 0.05, x + w, y + w * 0.45)
+      .lineTo(x + w, y + h)
+      .close();
   p.fill(opening, Paint::linear({x, y}, {x, y + h}, Col::hex("#d8a868"), Col::hex("#7a4a26")));
   // The far room: a lit wall, a window, the floor.
   double floorY = y + h * 0.72;
-  p.fill(Path().rect(x, floorY, w, y + h - floorY), Paint::linear({0, floorY}, {0, y + h}, Col::hex("#6a4428"), Col::hex("#3a2414")));
+  p.fill(Path().rect(x, floorY, w, y + h - floorY),
+         Paint::linear({0, floorY}, {0, y + h}, Col::hex("#6a4428"), Col::hex("#3a2414")));
   double wx = left ? x + w * 0.2 : x + w * 0.45;
   p.fill(Path().roundRect(wx, y + h * 0.3, w * 0.35, h * 0.28, 3), Col::hex("#2a3050"));
   p.stroke(Path().roundRect(wx, y + h * 0.3, w * 0.35, h * 0.28, 3), 2, wood);
@@ -56,8 +61,13 @@ void archway(Painter& p, double x, double y, double w, double h, const ThingOpti
   p.stroke(opening, 2, kBrass.withAlpha(0.7f));
   // An arrow on the floor's edge shows the way.
   double ay = y + h - 14, ax = x + w / 2, d = left ? -1 : 1;
-  p.fill(Path().polygon({{ax - d * 12, ay - 6}, {ax + d * 4, ay - 6}, {ax + d * 4, ay - 11}, {ax + d * 14, ay}, {ax + d * 4, ay + 11},
-                         {ax + d * 4, ay + 6}, {ax - d * 12, ay + 6}}),
+  p.fill(Path().polygon({{ax - d * 12, ay - 6},
+                         {ax + d * 4, ay - 6},
+                         {ax + d * 4, ay - 11},
+                         {ax + d * 14, ay},
+                         {ax + d * 4, ay + 11},
+                         {ax + d * 4, ay + 6},
+                         {ax - d * 12, ay + 6}}),
          Col(1, 0.92f, 0.7f, 0.75f));
 }
 
@@ -72,7 +82,8 @@ void staircase(Painter& p, double x, double y, double w, double h, const ThingOp
   for (int i = 0; i < steps; ++i) {
     double sx = x + w - (i + 1) * dx, sy = y + h - (i + 1) * dy;
     // Each step seen from the side, down to the floor, so the flight reads solid.
-    p.fill(Path().rect(sx, sy, dx + 1, y + h - sy), Paint::linear({0, sy}, {0, y + h}, wood.darker(0.25), wood.darker(0.6)));
+    p.fill(Path().rect(sx, sy, dx + 1, y + h - sy),
+           Paint::linear({0, sy}, {0, y + h}, wood.darker(0.25), wood.darker(0.6)));
     p.fill(Path().rect(sx, sy, dx + 1, 5), wood.lighter(0.5));
     p.stroke(Path().moveTo(sx, sy + 5).lineTo(sx, y + h), 1.5, wood.darker(0.75));
   }
@@ -84,17 +95,21 @@ void staircase(Painter& p, double x, double y, double w, double h, const ThingOp
     double px = x + w - i * dx, py = y + h - i * dy;
     p.stroke(Path().moveTo(px, py).lineTo(px, py - lift), 2.5, wood.darker(0.45));
   }
-  p.fill(Path().circle(x + w - 4, y + h - lift - 3, 6), sheen(x + w - 10, y + h - lift - 9, x + w + 2, y + h - lift + 3, kBrass));
+  p.fill(Path().circle(x + w - 4, y + h - lift - 3, 6),
+         sheen(x + w - 10, y + h - lift - 9, x + w + 2, y + h - lift + 3, kBrass));
 }
 
 // The upper landing's gallery: its floor edge and balustrade.
 void gallery(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col wood = Col::hex("#5a3420");
   double floorY = y + h * 0.7;
-  p.fill(Path().rect(x, y, w, floorY - y), Paint::linear({0, y}, {0, floorY}, Col::hex("#2a1a12"), Col::hex("#4a2e1e")));
-  p.fill(Path().rect(x, floorY, w, h * 0.3), Paint::linear({0, floorY}, {0, y + h}, wood.lighter(0.2), wood.darker(0.3)));
+  p.fill(Path().rect(x, y, w, floorY - y),
+         Paint::linear({0, y}, {0, floorY}, Col::hex("#2a1a12"), Col::hex("#4a2e1e")));
+  p.fill(Path().rect(x, floorY, w, h * 0.3),
+         Paint::linear({0, floorY}, {0, y + h}, wood.lighter(0.2), wood.darker(0.3)));
   p.stroke(Path().moveTo(x, y + h * 0.3).lineTo(x + w, y + h * 0.3), 4, wood.lighter(0.1));
-  for (double px = x + 8; px < x + w; px += 14) p.stroke(Path().moveTo(px, y + h * 0.3).lineTo(px, floorY), 3, wood.darker(0.2));
+  for (double px = x + 8; px < x + w; px += 14)
+    p.stroke(Path().moveTo(px, y + h * 0.3).lineTo(px, floorY), 3, wood.darker(0.2));
 }
 
 // The emblem frame: a carved stone panel with three round sockets side by
@@ -105,22 +120,27 @@ void emblemFrame(Painter& p, double x, double y, double w, double h, const Thing
   Path panel;
   panel.roundRect(2, 2, 163, 126, 6);
   p.shadow(panel, Col(0, 0, 0, 0.6f), 4, 2, 3);
-  framed(p, panel, Paint::linear({0, 0}, {167, 130}, stone.lighter(0.2), stone.darker(0.3)).withGrain(0.07f, grainTexture(31, 0.2)),
+  framed(p, panel,
+         Paint::linear({0, 0}, {167, 130}, stone.lighter(0.2), stone.darker(0.3))
+             .withGrain(0.07f, grainTexture(31, 0.2)),
          stone.darker(0.6), 2.5);
   p.stroke(Path().roundRect(8, 8, 151, 114, 4), 1.5, kBrass.withAlpha(0.8f));
   const double sockets[3][2] = {{45, 37}, {90.5, 35.5}, {135, 37}};
   for (int i = 0; i < 3; ++i) {
     double cx = sockets[i][0], cy = sockets[i][1];
-    p.fill(Path().ellipse(cx, cy, 17, 21), Paint::radial({cx, cy}, 17, 21, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
+    p.fill(Path().ellipse(cx, cy, 17, 21),
+           Paint::radial({cx, cy}, 17, 21, {{0, Col::hex("#2a241c")}, {1, Col::hex("#5a5040")}}));
     p.stroke(Path().ellipse(cx, cy, 17, 21), 2, stone.darker(0.5));
-    if (o.flag("full")) drawThing(p, "emblem", cx - 16, cy - 21, 32, 42, ThingOptions::parse("mark=" + std::to_string(i + 1)));
+    if (o.flag("full"))
+      drawThing(p, "emblem", cx - 16, cy - 21, 32, 42, ThingOptions::parse("mark=" + std::to_string(i + 1)));
     Path plate;
     plate.roundRect(cx - 18, 66, 36, 14, 2);
     framed(p, plate, sheen(cx - 18, 66, cx + 18, 80, kBrass.darker(0.15)), kBrass.darker(0.6), 1);
   }
   // A long inscription plate along the foot of the frame.
   framed(p, Path().roundRect(20, 92, 127, 24, 3), Paint(stone.darker(0.25)), stone.darker(0.6), 1.2);
-  for (int i = 0; i < 9; ++i) p.stroke(Path().moveTo(28 + i * 13, 104).lineTo(36 + i * 13, 104), 2, stone.darker(0.6), 1, Cap::Round);
+  for (int i = 0; i < 9; ++i)
+    p.stroke(Path().moveTo(28 + i * 13, 104).lineTo(36 + i * 13, 104), 2, stone.darker(0.6), 1, Cap::Round);
 }
 
 // A card reader on the wall: a grey box with a card slot and two lamps.
@@ -142,7 +162,8 @@ void cardReader(Painter& p, double x, double y, double w, double h, const ThingO
 // The elevator's car seen through its open doorway.
 void elevatorCar(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x, y, w, h), Paint::linear({x, 0}, {x + w, 0}, Col::hex("#3a4048"), Col::hex("#9aa4ae")));
-  p.fill(Path().rect(x + w * 0.15, y + h * 0.12, w * 0.7, h * 0.7), Paint::linear({0, y}, {0, y + h}, Col::hex("#dfe8f0"), Col::hex("#8a96a2")));
+  p.fill(Path().rect(x + w * 0.15, y + h * 0.12, w * 0.7, h * 0.7),
+         Paint::linear({0, y}, {0, y + h}, Col::hex("#dfe8f0"), Col::hex("#8a96a2")));
   p.fill(Path().rect(x, y + h * 0.82, w, h * 0.18), Col::hex("#2a2e34"));
   p.fill(Path().rect(x, y, w, 4), Col(1, 1, 0.9f, 0.9f));
   p.stroke(Path().rect(x, y, w, h), 3, kBrass);
@@ -156,7 +177,7 @@ void elevatorDoor(Painter& p, double x, double y, double w, double h, const Thin
   for (int side = 0; side < 2; ++side) {
     double lx = 4 + side * 26;
     p.fill(Path().rect(lx, 12, 25, 78), Paint::linear({lx, 0}, {lx + 25, 0}, kSteel.lighter(0.3), kSteel.darker(0.3))
-                                         .withGrain(0.05f, grainTexture(40 + side, 0.6)));
+                                            .withGrain(0.05f, grainTexture(40 + side, 0.6)));
     p.stroke(Path().rect(lx + 4, 18, 17, 66), 1, kSteel.darker(0.5));
   }
   p.stroke(Path().moveTo(29.5, 12).lineTo(29.5, 90), 1.5, Col::hex("#1e2226"));
@@ -171,9 +192,11 @@ void shaftCover(Painter& p, double x, double y, double w, double h, const ThingO
   framed(p, plate, Paint::linear({0, 0}, {0, 63}, Col::hex("#5a5f64"), Col::hex("#33373a")), Col::hex("#15181a"), 2);
   for (double t = 0.15; t < 1; t += 0.14) {
     double yy = 2 + 59 * t;
-    for (double xx = 16 + 8 * t; xx < 150 - 8 * t; xx += 12) p.stroke(Path().moveTo(xx, yy).lineTo(xx + 5, yy - 2), 1.4, Col(1, 1, 1, 0.18f));
+    for (double xx = 16 + 8 * t; xx < 150 - 8 * t; xx += 12)
+      p.stroke(Path().moveTo(xx, yy).lineTo(xx + 5, yy - 2), 1.4, Col(1, 1, 1, 0.18f));
   }
-  for (double xx = 0; xx < 165; xx += 14) p.fill(Path().polygon({{xx, 61}, {xx + 7, 61}, {xx + 12, 55}, {xx + 5, 55}}), Col::hex("#e0b020"));
+  for (double xx = 0; xx < 165; xx += 14)
+    p.fill(Path().polygon({{xx, 61}, {xx + 7, 61}, {xx + 12, 55}, {xx + 5, 55}}), Col::hex("#e0b020"));
 }
 
 // The complex's industrial lift standing in the hall: a yellow cage on its
@@ -182,7 +205,8 @@ void industrialLift(Painter& p, double x, double y, double w, double h, const Th
   Fit f(p, x, y, w, h, 153, 139, true);
   Col yellow = Col::hex("#e0b020"), dark = Col::hex("#2a2a26");
   p.fill(Path().rect(6, 118, 141, 21), Paint::linear({0, 118}, {0, 139}, Col::hex("#6a6a62"), Col::hex("#3a3a34")));
-  for (double xx = 6; xx < 147; xx += 16) p.fill(Path().polygon({{xx, 139}, {xx + 8, 139}, {xx + 16, 118}, {xx + 8, 118}}), yellow);
+  for (double xx = 6; xx < 147; xx += 16)
+    p.fill(Path().polygon({{xx, 139}, {xx + 8, 139}, {xx + 16, 118}, {xx + 8, 118}}), yellow);
   for (double px : {10.0, 76.5, 143.0}) p.fill(Path().rect(px - 4, 8, 8, 112), sheen(px - 4, 0, px + 4, 0, yellow));
   for (double ry : {10.0, 60.0}) p.fill(Path().rect(6, ry, 141, 7), sheen(0, ry, 0, ry + 7, yellow));
   for (double bx = 18; bx < 140; bx += 10) p.stroke(Path().moveTo(bx, 17).lineTo(bx, 60), 1.2, dark.withAlpha(0.8f));
@@ -199,7 +223,9 @@ void industrialLift(Painter& p, double x, double y, double w, double h, const Th
 void emblemSocket(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 110, 213, true);
   Col stone = Col::hex("#a39c8c");
-  p.fill(Path().ellipse(55, 82, 48, 70), Paint::radial({55, 82}, 48, 70, {{0, Col::hex("#1e1a14")}, {0.8f, Col::hex("#3e362a")}, {1, stone.darker(0.3)}}));
+  p.fill(Path().ellipse(55, 82, 48, 70),
+         Paint::radial({55, 82}, 48, 70,
+                       {{0, Col::hex("#1e1a14")}, {0.8f, Col::hex("#3e362a")}, {1, stone.darker(0.3)}}));
   p.stroke(Path().ellipse(55, 82, 48, 70), 4, stone.darker(0.55));
   Path plate;
   plate.roundRect(10, 168, 90, 34, 4);
@@ -208,7 +234,8 @@ void emblemSocket(Painter& p, double x, double y, double w, double h, const Thin
     // The principle has appeared on the plate: carved bars like the emblem's own.
     int mark = static_cast<int>(o.num("mark", 1));
     drawThing(p, "emblem", 7, 12, 96, 140, o);
-    for (int i = 0; i < mark; ++i) p.fill(Path().roundRect(49 - (mark - 1) * 7 + i * 14, 175, 6, 20, 1.5), kInk.withAlpha(0.8f));
+    for (int i = 0; i < mark; ++i)
+      p.fill(Path().roundRect(49 - (mark - 1) * 7 + i * 14, 175, 6, 20, 1.5), kInk.withAlpha(0.8f));
   }
 }
 
@@ -224,7 +251,8 @@ void readerClose(Painter& p, double x, double y, double w, double h, const Thing
   p.fill(Path().circle(x + w * 0.1, y + h * 0.3, 7), Col::hex("#d8302a"));
   p.fill(Path().circle(x + w * 0.9, y + h * 0.3, 7), Col::hex("#1e4a22"));
   // The card's outline and an arrow down into the slot.
-  framed(p, Path().roundRect(x + w / 2 - 26, y + 10, 52, 32, 4), Paint(Col::hex("#2a6fd6").withAlpha(0.6f)), Col(1, 1, 1, 0.6f), 1.5);
+  framed(p, Path().roundRect(x + w / 2 - 26, y + 10, 52, 32, 4), Paint(Col::hex("#2a6fd6").withAlpha(0.6f)),
+         Col(1, 1, 1, 0.6f), 1.5);
   p.fill(Path().polygon({{x + w / 2, sy - 4}, {x + w / 2 - 9, sy - 14}, {x + w / 2 + 9, sy - 14}}), Col(1, 1, 1, 0.8f));
 }
 
@@ -235,9 +263,14 @@ void knight(Painter& p, double cx, double base, double s, Col c) {
   Col line = c.darker(0.6);
   framed(p, Path().roundRect(cx - 6 * s, base - 3 * s, 12 * s, 3 * s, 1), Paint(c.darker(0.2)), line, 0.8);
   Path body;
-  body.moveTo(cx - 4 * s, base - 3 * s).lineTo(cx - 3 * s, base - 14 * s).lineTo(cx + 3 * s, base - 14 * s).lineTo(cx + 4 * s, base - 3 * s).close();
+  body.moveTo(cx - 4 * s, base - 3 * s)
+      .lineTo(cx - 3 * s, base - 14 * s)
+      .lineTo(cx + 3 * s, base - 14 * s)
+      .lineTo(cx + 4 * s, base - 3 * s)
+      .close();
   framed(p, body, sheen(cx - 4 * s, 0, cx + 4 * s, 0, c), line, 0.8);
-  framed(p, Path().roundRect(cx - 3 * s, base - 19 * s, 6 * s, 6 * s, 2 * s), sheen(cx - 3 * s, 0, cx + 3 * s, 0, c), line, 0.8);
+  framed(p, Path().roundRect(cx - 3 * s, base - 19 * s, 6 * s, 6 * s, 2 * s), sheen(cx - 3 * s, 0, cx + 3 * s, 0, c),
+         line, 0.8);
   p.stroke(Path().moveTo(cx - 2 * s, base - 16.5 * s).lineTo(cx + 2 * s, base - 16.5 * s), 0.8 * s, line);
   p.stroke(Path().moveTo(cx + 5 * s, base - 2 * s).lineTo(cx + 5 * s, base - 24 * s), 0.9 * s, line);
   framed(p, Path().ellipse(cx - 4 * s, base - 9 * s, 2.5 * s, 3.5 * s), Paint(Col::hex("#8a2a2a")), line, 0.6);
@@ -250,15 +283,19 @@ void knightsDesk(Painter& p, double x, double y, double w, double h, const Thing
   double top = y + h * o.num("top", 0.45);
   Path desk;
   desk.polygon({{x + w * 0.04, top}, {x + w * 0.96, top}, {x + w, top + h * 0.08}, {x, top + h * 0.08}});
-  p.fill(desk, Paint::linear({0, top}, {0, top + h * 0.08}, wood.lighter(0.25), wood).withGrain(0.07f, woodTexture(21, 0.03)));
-  p.fill(Path().rect(x, top + h * 0.08, w, y + h - top - h * 0.08), Paint::linear({0, top}, {0, y + h}, wood.darker(0.15), wood.darker(0.5)));
-  for (double dx : {0.08, 0.58}) p.stroke(Path().roundRect(x + w * dx, top + h * 0.16, w * 0.34, h * 0.2, 3), 1.5, wood.darker(0.6));
+  p.fill(desk, Paint::linear({0, top}, {0, top + h * 0.08}, wood.lighter(0.25), wood)
+                   .withGrain(0.07f, woodTexture(21, 0.03)));
+  p.fill(Path().rect(x, top + h * 0.08, w, y + h - top - h * 0.08),
+         Paint::linear({0, top}, {0, y + h}, wood.darker(0.15), wood.darker(0.5)));
+  for (double dx : {0.08, 0.58})
+    p.stroke(Path().roundRect(x + w * dx, top + h * 0.16, w * 0.34, h * 0.2, 3), 1.5, wood.darker(0.6));
   double s = h / 80 * o.num("figures", 1);
   int n = 5;
   for (int i = 0; i < n; ++i) {
     if (i == n / 2) {
       // The empty base in the middle.
-      framed(p, Path().roundRect(x + w * o.num("gap", 0.5) - 7 * s, top - 1 - 3 * s, 14 * s, 3 * s, 1), Paint(Col::hex("#8a8478")), Col::hex("#3a3630"), 0.8);
+      framed(p, Path().roundRect(x + w * o.num("gap", 0.5) - 7 * s, top - 1 - 3 * s, 14 * s, 3 * s, 1),
+             Paint(Col::hex("#8a8478")), Col::hex("#3a3630"), 0.8);
       continue;
     }
     const double at[5] = {0.12, 0.32, 0, 0.72, 0.9};
@@ -270,14 +307,22 @@ void knightsDesk(Painter& p, double x, double y, double w, double h, const Thing
 // A stone fireplace with its mantel, a fire-blackened hearth and logs.
 void fireplace(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col stone = Col::hex("#8c8578");
-  framed(p, Path().rect(x, y + h * 0.12, w, h * 0.88), Paint(stone).withGrain(0.08f, grainTexture(51, 0.2)), stone.darker(0.5), 2);
-  framed(p, Path().rect(x - 4, y + h * 0.08, w + 8, h * 0.07), sheen(0, y, 0, y + h * 0.15, stone.lighter(0.1)), stone.darker(0.5), 1.5);
+  framed(p, Path().rect(x, y + h * 0.12, w, h * 0.88), Paint(stone).withGrain(0.08f, grainTexture(51, 0.2)),
+         stone.darker(0.5), 2);
+  framed(p, Path().rect(x - 4, y + h * 0.08, w + 8, h * 0.07), sheen(0, y, 0, y + h * 0.15, stone.lighter(0.1)),
+         stone.darker(0.5), 1.5);
   Path hearth;
-  hearth.moveTo(x + w * 0.14, y + h).lineTo(x + w * 0.14, y + h * 0.42).quadTo(x + w / 2, y + h * 0.28, x + w * 0.86, y + h * 0.42).lineTo(x + w * 0.86, y + h).close();
+  hearth.moveTo(x + w * 0.14, y + h)
+      .lineTo(x + w * 0.14, y + h * 0.42)
+      .quadTo(x + w / 2, y + h * 0.28, x + w * 0.86, y + h * 0.42)
+      .lineTo(x + w * 0.86, y + h)
+      .close();
   p.fill(hearth, Paint::linear({0, y + h * 0.3}, {0, y + h}, Col::hex("#0c0806"), Col::hex("#2a1a10")));
   for (int i = 0; i < 2; ++i)
-    p.fill(Path().roundRect(x + w * (0.26 + 0.1 * i), y + h * (0.86 - 0.05 * i), w * 0.4, h * 0.05, 3), Col::hex("#5a3a22"));
-  p.fill(Path().circle(x + w / 2, y + h * 0.86, w * 0.3), glow({x + w / 2, y + h * 0.86}, w * 0.3, Col(1, 0.45f, 0.1f, 0.55f)));
+    p.fill(Path().roundRect(x + w * (0.26 + 0.1 * i), y + h * (0.86 - 0.05 * i), w * 0.4, h * 0.05, 3),
+           Col::hex("#5a3a22"));
+  p.fill(Path().circle(x + w / 2, y + h * 0.86, w * 0.3),
+         glow({x + w / 2, y + h * 0.86}, w * 0.3, Col(1, 0.45f, 0.1f, 0.55f)));
   // A candlestick on the mantel.
   p.fill(Path().rect(x + w * 0.2, y + h * 0.02, 4, h * 0.06), kBrass);
   p.fill(Path().ellipse(x + w * 0.2 + 2, y, 2, 4), Col::hex("#ffd070"));
@@ -298,7 +343,8 @@ void painting(Painter& p, double x, double y, double w, double h, const ThingOpt
 void openPainting(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 137, 119, true);
   double hx = o.num("holex", 66), hy = o.num("holey", 9), hw = o.num("holew", 71), hh = o.num("holeh", 94);
-  p.fill(Path().rect(hx, hy, hw, hh), Paint::radial({hx + hw / 2, hy + hh / 2}, hw, hh, {{0, Col::hex("#3a3024")}, {1, Col::hex("#0e0a06")}}));
+  p.fill(Path().rect(hx, hy, hw, hh),
+         Paint::radial({hx + hw / 2, hy + hh / 2}, hw, hh, {{0, Col::hex("#3a3024")}, {1, Col::hex("#0e0a06")}}));
   p.stroke(Path().rect(hx, hy, hw, hh), 3, Col::hex("#5a4a36"));
   // The back of the painting, seen at a slant.
   Path leaf;
@@ -332,9 +378,13 @@ void bowl(Painter& p, double x, double y, double w, double h, const ThingOptions
   double cx = x + w / 2, top = y + h * 0.35;
   if (o.flag("table")) p.fill(Path().ellipse(cx, y + h * 0.8, w * 0.55, h * 0.2), Col::hex("#4a2c18"));
   Path b;
-  b.moveTo(x + w * 0.05, top).quadTo(x + w * 0.1, y + h * 0.95, cx, y + h * 0.95).quadTo(x + w * 0.9, y + h * 0.95, x + w * 0.95, top).close();
+  b.moveTo(x + w * 0.05, top)
+      .quadTo(x + w * 0.1, y + h * 0.95, cx, y + h * 0.95)
+      .quadTo(x + w * 0.9, y + h * 0.95, x + w * 0.95, top)
+      .close();
   framed(p, b, sheen(x, top, x + w, y + h, glaze), glaze.darker(0.5), 1.5);
-  p.stroke(Path().moveTo(x + w * 0.15, top + h * 0.25).quadTo(cx, top + h * 0.4, x + w * 0.85, top + h * 0.25), 2, Col::hex("#2a4aa0"));
+  p.stroke(Path().moveTo(x + w * 0.15, top + h * 0.25).quadTo(cx, top + h * 0.4, x + w * 0.85, top + h * 0.25), 2,
+           Col::hex("#2a4aa0"));
   p.fill(Path().ellipse(cx, top, w * 0.45, h * 0.14), glaze.darker(0.25));
   p.stroke(Path().ellipse(cx, top, w * 0.45, h * 0.14), 1.5, glaze.darker(0.5));
 }
@@ -343,13 +393,19 @@ void bowl(Painter& p, double x, double y, double w, double h, const ThingOptions
 void phoneBody(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col black = Col::hex("#1e1e22");
   Path body;
-  body.moveTo(x + w * 0.06, y + h).lineTo(x + w * 0.14, y + h * 0.2).quadTo(x + w / 2, y + h * 0.08, x + w * 0.86, y + h * 0.2)
-      .lineTo(x + w * 0.94, y + h).close();
+  body.moveTo(x + w * 0.06, y + h)
+      .lineTo(x + w * 0.14, y + h * 0.2)
+      .quadTo(x + w / 2, y + h * 0.08, x + w * 0.86, y + h * 0.2)
+      .lineTo(x + w * 0.94, y + h)
+      .close();
   p.shadow(body, Col(0, 0, 0, 0.7f), 10, 4, 6);
   framed(p, body, sheen(x, y, x + w, y + h, black.lighter(0.12)), Col::hex("#050506"), 2);
   Path handset;
-  handset.moveTo(x - 10, y + h * 0.12).quadTo(x + w / 2, y - h * 0.1, x + w + 10, y + h * 0.12).lineTo(x + w + 10, y + h * 0.2)
-      .quadTo(x + w / 2, y - h * 0.02, x - 10, y + h * 0.2).close();
+  handset.moveTo(x - 10, y + h * 0.12)
+      .quadTo(x + w / 2, y - h * 0.1, x + w + 10, y + h * 0.12)
+      .lineTo(x + w + 10, y + h * 0.2)
+      .quadTo(x + w / 2, y - h * 0.02, x - 10, y + h * 0.2)
+      .close();
   framed(p, handset, sheen(x, y - 20, x, y + 40, black.lighter(0.2)), Col::hex("#050506"), 2);
   p.fill(Path().rect(x + w * 0.3, y + h * 0.93, w * 0.4, h * 0.05), Col::hex("#c8c0b0"));
 }
@@ -369,7 +425,8 @@ void fingerStop(Painter& p, double x, double y, double w, double h, const ThingO
 void compartment(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 148, 121, true);
   Col wood = Col::hex("#5d3a20");
-  framed(p, Path().rect(4, 4, 140, 113), Paint::linear({0, 4}, {0, 117}, Col::hex("#140c06"), Col::hex("#2a1a0e")), wood.darker(0.6), 3);
+  framed(p, Path().rect(4, 4, 140, 113), Paint::linear({0, 4}, {0, 117}, Col::hex("#140c06"), Col::hex("#2a1a0e")),
+         wood.darker(0.6), 3);
   Path front;
   front.polygon({{0, 96}, {148, 96}, {140, 121}, {8, 121}});
   framed(p, front, Paint(wood.lighter(0.1)).withGrain(0.07f, woodTexture(23, 0.04)), wood.darker(0.6), 1.5);
@@ -382,10 +439,13 @@ void compartment(Painter& p, double x, double y, double w, double h, const Thing
 void gardenView(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#1d3440"), Col::hex("#4f7a6a")));
   p.fill(Path().circle(x + w * 0.7, y + h * 0.18, 5), Col::hex("#f4ecd8"));
-  p.fill(Path().rect(x, y + h * 0.62, w, h * 0.38), Paint::linear({0, y + h * 0.62}, {0, y + h}, Col::hex("#2f4a2a"), Col::hex("#1a2a16")));
-  for (int i = 0; i < 3; ++i) p.fill(Path().ellipse(x + w * (0.15 + 0.35 * i), y + h * 0.6, w * 0.16, h * 0.1), Col::hex("#223a1e"));
+  p.fill(Path().rect(x, y + h * 0.62, w, h * 0.38),
+         Paint::linear({0, y + h * 0.62}, {0, y + h}, Col::hex("#2f4a2a"), Col::hex("#1a2a16")));
+  for (int i = 0; i < 3; ++i)
+    p.fill(Path().ellipse(x + w * (0.15 + 0.35 * i), y + h * 0.6, w * 0.16, h * 0.1), Col::hex("#223a1e"));
   Path pathway;
-  pathway.polygon({{x + w * 0.4, y + h * 0.62}, {x + w * 0.6, y + h * 0.62}, {x + w * 0.9, y + h}, {x + w * 0.1, y + h}});
+  pathway.polygon(
+      {{x + w * 0.4, y + h * 0.62}, {x + w * 0.6, y + h * 0.62}, {x + w * 0.9, y + h}, {x + w * 0.1, y + h}});
   p.fill(pathway, Col(0.6f, 0.58f, 0.5f, 0.6f));
 }
 
@@ -398,8 +458,12 @@ void gardenDoorFrame(Painter& p, double x, double y, double w, double h, const T
   Path frame;
   frame.rect(0, 0, 117, 148).rect(hx, hy, hw, hh);
   Path outer;
-  outer.rect(0, 0, 117, hy).rect(0, hy, hx, 148 - hy).rect(hx + hw, hy, 117 - hx - hw, 148 - hy).rect(hx, hy + hh, hw, 148 - hy - hh);
-  p.fill(outer, Paint::linear({0, 0}, {117, 0}, wood.lighter(0.15), wood.darker(0.3)).withGrain(0.06f, woodTexture(61, 0.05)));
+  outer.rect(0, 0, 117, hy)
+      .rect(0, hy, hx, 148 - hy)
+      .rect(hx + hw, hy, 117 - hx - hw, 148 - hy)
+      .rect(hx, hy + hh, hw, 148 - hy - hh);
+  p.fill(outer,
+         Paint::linear({0, 0}, {117, 0}, wood.lighter(0.15), wood.darker(0.3)).withGrain(0.06f, woodTexture(61, 0.05)));
   p.stroke(Path().rect(hx, hy, hw, hh), 2.5, wood.darker(0.6));
   p.stroke(Path().rect(1, 1, 115, 146), 2, wood.darker(0.5));
 }
@@ -410,7 +474,8 @@ void drawers(Painter& p, double x, double y, double w, double h, const ThingOpti
   framed(p, Path().rect(x, y, w, h), Paint(wood).withGrain(0.06f, woodTexture(71, 0.04)), wood.darker(0.6), 2);
   for (int i = 0; i < 3; ++i) {
     double dy = y + 4 + i * (h - 8) / 3;
-    framed(p, Path().roundRect(x + 5, dy, w - 10, (h - 8) / 3 - 3, 2), Paint(wood.lighter(0.12)), wood.darker(0.5), 1.2);
+    framed(p, Path().roundRect(x + 5, dy, w - 10, (h - 8) / 3 - 3, 2), Paint(wood.lighter(0.12)), wood.darker(0.5),
+           1.2);
     p.fill(Path().roundRect(x + w / 2 - 9, dy + (h - 8) / 6 - 4, 18, 5, 2), sheen(0, dy, 0, dy + 6, kBrass));
   }
 }
@@ -420,18 +485,22 @@ void stove(Painter& p, double x, double y, double w, double h, const ThingOption
   Col iron = Col::hex("#2e3034");
   // The flue up to the ceiling, the hood, and the wall tiles behind the hob.
   p.fill(Path().rect(x + w * 0.42, 0, w * 0.16, y + 2), sheen(x + w * 0.42, 0, x + w * 0.58, 0, iron.lighter(0.2)));
-  p.fill(Path().polygon({{x + w * 0.2, y}, {x + w * 0.8, y}, {x + w * 0.95, y + h * 0.3}, {x + w * 0.05, y + h * 0.3}}), iron.lighter(0.15));
+  p.fill(Path().polygon({{x + w * 0.2, y}, {x + w * 0.8, y}, {x + w * 0.95, y + h * 0.3}, {x + w * 0.05, y + h * 0.3}}),
+         iron.lighter(0.15));
   p.fill(Path().rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.17), Col::hex("#d8d4c8"));
   for (double tx = x + w * 0.08; tx < x + w * 0.92; tx += w * 0.12)
     p.stroke(Path().moveTo(tx, y + h * 0.3).lineTo(tx, y + h * 0.47), 0.8, Col::hex("#9a968a"));
-  framed(p, Path().rect(x + w * 0.02, y + h * 0.48, w * 0.96, h * 0.52), sheen(x, y + h * 0.48, x + w, y + h, iron), Col::hex("#0e0f10"), 2);
+  framed(p, Path().rect(x + w * 0.02, y + h * 0.48, w * 0.96, h * 0.52), sheen(x, y + h * 0.48, x + w, y + h, iron),
+         Col::hex("#0e0f10"), 2);
   p.fill(Path().rect(x, y + h * 0.46, w, h * 0.05), iron.lighter(0.3));
   for (double ox : {0.1, 0.55}) {
-    framed(p, Path().roundRect(x + w * ox, y + h * 0.6, w * 0.35, h * 0.3, 3), Paint(iron.darker(0.3)), kBrass.darker(0.3), 1.5);
+    framed(p, Path().roundRect(x + w * ox, y + h * 0.6, w * 0.35, h * 0.3, 3), Paint(iron.darker(0.3)),
+           kBrass.darker(0.3), 1.5);
     p.fill(Path().roundRect(x + w * (ox + 0.12), y + h * 0.72, w * 0.11, h * 0.03, 1), kBrass);
   }
   // A kettle on the hob.
-  p.fill(Path().ellipse(x + w * 0.32, y + h * 0.4, w * 0.13, h * 0.07), sheen(x + w * 0.2, y + h * 0.33, x + w * 0.45, y + h * 0.47, Col::hex("#9aa0a8")));
+  p.fill(Path().ellipse(x + w * 0.32, y + h * 0.4, w * 0.13, h * 0.07),
+         sheen(x + w * 0.2, y + h * 0.33, x + w * 0.45, y + h * 0.47, Col::hex("#9aa0a8")));
   p.stroke(Path().arcTo(x + w * 0.32, y + h * 0.36, w * 0.09, h * 0.06, 180, 360), 2, Col::hex("#4a4e54"));
 }
 
@@ -455,15 +524,23 @@ void tableBottle(Painter& p, double x, double y, double w, double h, const Thing
   Col glass = Col::hex("#2d5a3a");
   double s = o.num("strap", 1);
   Path b;
-  b.moveTo(x + w * 0.02, y + h * 0.42).lineTo(x + w * 0.22, y + h * 0.42).cubicTo(x + w * 0.3, y + h * 0.1, x + w * 0.36, y + h * 0.08, x + w * 0.42, y + h * 0.08)
-      .lineTo(x + w * 0.97, y + h * 0.08).quadTo(x + w, y + h * 0.5, x + w * 0.97, y + h * 0.92).lineTo(x + w * 0.42, y + h * 0.92)
-      .cubicTo(x + w * 0.36, y + h * 0.92, x + w * 0.3, y + h * 0.9, x + w * 0.22, y + h * 0.58).lineTo(x + w * 0.02, y + h * 0.58).close();
+  b.moveTo(x + w * 0.02, y + h * 0.42)
+      .lineTo(x + w * 0.22, y + h * 0.42)
+      .cubicTo(x + w * 0.3, y + h * 0.1, x + w * 0.36, y + h * 0.08, x + w * 0.42, y + h * 0.08)
+      .lineTo(x + w * 0.97, y + h * 0.08)
+      .quadTo(x + w, y + h * 0.5, x + w * 0.97, y + h * 0.92)
+      .lineTo(x + w * 0.42, y + h * 0.92)
+      .cubicTo(x + w * 0.36, y + h * 0.92, x + w * 0.3, y + h * 0.9, x + w * 0.22, y + h * 0.58)
+      .lineTo(x + w * 0.02, y + h * 0.58)
+      .close();
   p.shadow(b, Col(0, 0, 0, 0.5f), 4, 2, 4);
-  framed(p, b, Paint::linear({0, y}, {0, y + h}, {{0, glass.lighter(0.3)}, {0.35f, glass}, {1, glass.darker(0.45)}}), glass.darker(0.6), 1.5);
+  framed(p, b, Paint::linear({0, y}, {0, y + h}, {{0, glass.lighter(0.3)}, {0.35f, glass}, {1, glass.darker(0.45)}}),
+         glass.darker(0.6), 1.5);
   p.fill(Path().rect(x, y + h * 0.38, w * 0.06, h * 0.24), Col::hex("#b8864e"));
   // The message rolled up inside.
   p.fill(Path().roundRect(x + w * 0.46, y + h * 0.36, w * 0.42, h * 0.28, h * 0.12), Col(0.96f, 0.9f, 0.74f, 0.75f));
-  for (double t : {0.5, 0.8}) framed(p, Path().rect(x + w * t, y, w * 0.05 * s, h), sheen(x, y, x, y + h, kSteel), Col::hex("#2a2e32"), 1);
+  for (double t : {0.5, 0.8})
+    framed(p, Path().rect(x + w * t, y, w * 0.05 * s, h), sheen(x, y, x, y + h, kSteel), Col::hex("#2a2e32"), 1);
   p.stroke(Path().moveTo(x + w * 0.45, y + h * 0.2).lineTo(x + w * 0.9, y + h * 0.2), h * 0.05, Col(1, 1, 1, 0.35f));
 }
 
@@ -474,8 +551,10 @@ void combination(Painter& p, double x, double y, double w, double h, const Thing
   Path sheet;
   sheet.polygon({{120, 18}, {388, 10}, {398, 306}, {112, 312}});
   p.shadow(sheet, Col(0, 0, 0, 0.7f), 8, 3, 5);
-  p.fill(sheet, Paint::linear({0, 0}, {0, 320}, Col::hex("#f2e6c4"), Col::hex("#d8c494")).withGrain(0.08f, grainTexture(91, 0.08)));
-  for (double ry : {14.0, 308.0}) p.fill(Path().roundRect(104, ry - 8, 302, 16, 8), sheen(0, ry - 8, 0, ry + 8, Col::hex("#c8b080")));
+  p.fill(sheet, Paint::linear({0, 0}, {0, 320}, Col::hex("#f2e6c4"), Col::hex("#d8c494"))
+                    .withGrain(0.08f, grainTexture(91, 0.08)));
+  for (double ry : {14.0, 308.0})
+    p.fill(Path().roundRect(104, ry - 8, 302, 16, 8), sheen(0, ry - 8, 0, ry + 8, Col::hex("#c8b080")));
   Col ink = Col::hex("#3a2010");
   // Top: a crescent moon.
   // The outer rim from one horn to the other round the left, then the
@@ -530,16 +609,19 @@ void dial(DrawContext& c) {
   double cx = c.w / 2, cy = c.h / 2;
   Path disc;
   disc.ellipse(cx, cy, c.w / 2 - 1, c.h / 2 - 1);
-  p.fill(disc, Paint::radial({cx - 30, cy - 30}, c.w * 0.6, c.h * 0.6, {{0, Col::hex("#f4efe4")}, {1, Col::hex("#b8b0a0")}}));
+  p.fill(disc,
+         Paint::radial({cx - 30, cy - 30}, c.w * 0.6, c.h * 0.6, {{0, Col::hex("#f4efe4")}, {1, Col::hex("#b8b0a0")}}));
   p.stroke(disc, 3, Col::hex("#3a362e"));
-  p.fill(Path().ellipse(cx, cy, c.w * 0.2, c.h * 0.2), Paint::radial({cx, cy}, c.w * 0.2, c.h * 0.2, {{0, Col::hex("#fffaf0")}, {1, Col::hex("#d8d0c0")}}));
+  p.fill(Path().ellipse(cx, cy, c.w * 0.2, c.h * 0.2),
+         Paint::radial({cx, cy}, c.w * 0.2, c.h * 0.2, {{0, Col::hex("#fffaf0")}, {1, Col::hex("#d8d0c0")}}));
   p.stroke(Path().ellipse(cx, cy, c.w * 0.2, c.h * 0.2), 2, Col::hex("#6a6254"));
   p.fill(Path().circle(cx, cy, 6), sheen(cx - 6, cy - 6, cx + 6, cy + 6, kSteel));
   TextStyle digit{Face::SansBold, 17, kInk, Align::Center, 1};
   for (const auto& r : c.regions) {
     if (r.kind != "hotspot" || r.name.rfind("hole-", 0) != 0 || r.name.size() != 6) continue;
     double hx = r.x - ox + r.w / 2, hy = r.y - oy + r.h / 2, rad = std::min(r.w, r.h) / 2 - 1;
-    p.fill(Path().circle(hx, hy, rad), Paint::radial({hx - 3, hy - 3}, rad, rad, {{0, Col::hex("#fffdf6")}, {1, Col::hex("#d8d0bc")}}));
+    p.fill(Path().circle(hx, hy, rad),
+           Paint::radial({hx - 3, hy - 3}, rad, rad, {{0, Col::hex("#fffdf6")}, {1, Col::hex("#d8d0bc")}}));
     p.stroke(Path().circle(hx, hy, rad), 2.5, Col::hex("#4a4438"));
     drawTextCentred(p, digit, hx, hy, r.name.substr(5));
   }

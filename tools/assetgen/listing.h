@@ -15,9 +15,9 @@
 namespace assetgen {
 
 struct SceneNode {
-  std::string kind;  // "image" or "hotspot"
-  std::string name;  // the node's short name ("" when the screen set none)
-  std::string file;  // pictures only
+  std::string kind;                   // "image" or "hotspot"
+  std::string name;                   // the node's short name ("" when the screen set none)
+  std::string file;                   // pictures only
   double x = 0, y = 0, w = 0, h = 0;  // canvas bounds
   bool shown = true;                  // visible along its ancestors (alpha aside)
   double lw = 0, lh = 0;              // pictures: the logical size the screen draws them at

@@ -24,10 +24,10 @@
 
 #include "assetgen/image_io.h"
 #include "assetgen/jobs.h"
+#include "assetgen/listing.h"
 #include "assetgen/manifest.h"
 #include "assetgen/music.h"
 #include "assetgen/pictures.h"
-#include "assetgen/listing.h"
 #include "assetgen/sounds.h"
 #include "assetgen/stamps.h"
 #include "assetgen/text.h"
@@ -58,7 +58,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 std::string regionsText(const std::vector<Region>& rs) {
   std::ostringstream s;
-  for (const auto& r : rs) s << r.name << " " << r.kind << " " << r.file << " " << r.x << " " << r.y << " " << r.w << " " << r.h << "\n";
+  for (const auto& r : rs)
+    s << r.name << " " << r.kind << " " << r.file << " " << r.x << " " << r.y << " " << r.w << " " << r.h << "\n";
   return s.str();
 }
 
@@ -119,8 +120,8 @@ bool addPreviewRegions(const std::string& path, std::map<std::string, ScreenList
       l.screen = f[0];
       l.lang = lang;
       l.registered = true;
-      l.nodes.push_back(SceneNode{f[2], f[1], f.size() > 7 ? f[7] : "", std::atof(f[3].c_str()), std::atof(f[4].c_str()),
-                                  std::atof(f[5].c_str()), std::atof(f[6].c_str()), true});
+      l.nodes.push_back(SceneNode{f[2], f[1], f.size() > 7 ? f[7] : "", std::atof(f[3].c_str()),
+                                  std::atof(f[4].c_str()), std::atof(f[5].c_str()), std::atof(f[6].c_str()), true});
     }
   }
   return true;
@@ -166,7 +167,8 @@ int generate(const Options& opt) {
     if (endsWith(o.file, ".mp3")) needLame = true;
   std::string why;
   if (needLame && !lameAvailable(&why)) {
-    std::cerr << "assetgen: cannot run lame to encode MP3 (" << why << "); install the Debian package 'lame' (scripts/setup.sh)\n";
+    std::cerr << "assetgen: cannot run lame to encode MP3 (" << why
+              << "); install the Debian package 'lame' (scripts/setup.sh)\n";
     return 1;
   }
 
@@ -197,8 +199,8 @@ int generate(const Options& opt) {
   std::vector<Job> jobs;
   int upToDate = 0;
   for (const auto& o : m.outputs()) {
-    if (!opt.only.empty() &&
-        std::none_of(opt.only.begin(), opt.only.end(), [&](const std::string& s) { return o.file.find(s) != std::string::npos; }))
+    if (!opt.only.empty() && std::none_of(opt.only.begin(), opt.only.end(),
+                                          [&](const std::string& s) { return o.file.find(s) != std::string::npos; }))
       continue;
     std::vector<std::string> files = {o.file};
     std::string key;
@@ -262,14 +264,22 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
-    if (a == "--manifest") { if (!value(opt.manifest)) return usage(); }
-    else if (a == "--out") { if (!value(opt.out)) return usage(); }
-    else if (a == "--jobs") { if (!value(v)) return usage(); opt.jobs = std::atoi(v.c_str()); }
-    else if (a == "--only") { if (!value(v)) return usage(); opt.only.push_back(v); }
-    else if (a == "--force") opt.force = true;
-    else if (a == "--preview-regions") { if (!value(opt.previewRegions)) return usage(); }
-    else if (a == "--regions") { if (!value(opt.regions)) return usage(); }
-    else return usage();
+    if (a == "--manifest") {
+      if (!value(opt.manifest)) return usage();
+    } else if (a == "--out") {
+      if (!value(opt.out)) return usage();
+    } else if (a == "--jobs") {
+      if (!value(v)) return usage();
+      opt.jobs = std::atoi(v.c_str());
+    } else if (a == "--only") {
+      if (!value(v)) return usage();
+      opt.only.push_back(v);
+    } else if (a == "--force") opt.force = true;
+    else if (a == "--preview-regions") {
+      if (!value(opt.previewRegions)) return usage();
+    } else if (a == "--regions") {
+      if (!value(opt.regions)) return usage();
+    } else return usage();
   }
   if (opt.manifest.empty() || opt.out.empty()) return usage();
   return generate(opt);

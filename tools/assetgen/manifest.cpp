@@ -30,11 +30,10 @@ bool startsWith(const std::string& s, const std::string& head) { return s.rfind(
 // Keys each type knows; a misspelt key is an error rather than a silent no-op.
 const std::set<std::string>& knownKeys(const std::string& type) {
   static const std::map<std::string, std::set<std::string>> keys = {
-      {"picture",
-       {"size", "kind", "shows", "screen", "act", "note", "es", "en", "head.es", "head.en", "date.es",
-        "date.en", "sign.es", "sign.en", "style", "icon", "colour", "accent", "variant", "region", "draw",
-        "teaches", "glyph", "seed", "tone", "align", "layout", "frame", "reached",
-        "from", "at"}},
+      {"picture", {"size",    "kind",    "shows",   "screen",  "act",     "note",    "es",    "en",
+                   "head.es", "head.en", "date.es", "date.en", "sign.es", "sign.en", "style", "icon",
+                   "colour",  "accent",  "variant", "region",  "draw",    "teaches", "glyph", "seed",
+                   "tone",    "align",   "layout",  "frame",   "reached", "from",    "at"}},
       {"sound", {"recipe", "shows", "screen", "seconds", "pitch", "note", "seed", "variant", "reached"}},
       {"music", {"mood", "seconds", "tempo", "shows", "screen", "note", "seed", "reached"}},
       {"palette", {}},  // any colour name
@@ -209,8 +208,7 @@ void Manifest::validate() {
     for (const auto& [file, lang] : files) {
       if (auto it = seen.find(file); it != seen.end())
         where("made twice (also at " + it->second->source + ":" + std::to_string(it->second->line) + ")");
-      else
-        seen[file] = &e;
+      else seen[file] = &e;
     }
     if (e.type == "picture") {
       if (!startsWith(e.pattern, "Graficos/")) where("pictures live under Graficos/");

@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,8 +44,8 @@ Buffer padVoice(double hz, double dur, double vel, Rng& rng, double cutoff, doub
   Buffer b;
   double rel = std::min(1.5, dur * 0.5);
   for (double det : {-0.006, 0.0, 0.0065}) {
-    tone(b, 0, dur + rel, hz * (1 + det), hz * (1 + det), Wave::Saw, 0.22 * vel,
-         Env{attack, 10, 1, rel}, 0.25 + rng.uniform() * 0.2, 0.002);
+    tone(b, 0, dur + rel, hz * (1 + det), hz * (1 + det), Wave::Saw, 0.22 * vel, Env{attack, 10, 1, rel},
+         0.25 + rng.uniform() * 0.2, 0.002);
   }
   lowpass(b, cutoff);
   lowpass(b, cutoff * 1.3);
@@ -249,7 +249,8 @@ int degreeMidi(const Key& k, int degree) {
 }
 
 std::vector<int> chordNotes(const Key& k, const Chord& c, int octaveShift = 0) {
-  std::vector<int> n = {degreeMidi(k, c.degree), degreeMidi(k, c.degree + 2) + (c.raise ? 1 : 0), degreeMidi(k, c.degree + 4)};
+  std::vector<int> n = {degreeMidi(k, c.degree), degreeMidi(k, c.degree + 2) + (c.raise ? 1 : 0),
+                        degreeMidi(k, c.degree + 4)};
   if (c.seventh) n.push_back(degreeMidi(k, c.degree + 6));
   for (auto& v : n) v += 12 * octaveShift;
   return n;
@@ -388,8 +389,8 @@ struct Render {
     }
   }
   // Broken chords: `pattern` holds chord-tone indices (7 = the root an octave up).
-  void arpeggio(const Instrument& inst, const std::vector<int>& pattern, double sub, int octave, double g,
-                double pan, double len = 0) {
+  void arpeggio(const Instrument& inst, const std::vector<int>& pattern, double sub, int octave, double g, double pan,
+                double len = 0) {
     for (size_t bar = 0; bar < piece.prog.size(); ++bar) {
       auto notes = chordNotes(piece.key, piece.prog[bar], octave);
       int steps = static_cast<int>(piece.beatsPerBar / sub);
@@ -538,7 +539,8 @@ const std::map<std::string, Mood>& moods() {
       {"lab",
        [](Rng& rng, double secs, Buffer& l, Buffer& r) {
          Piece p{112, 4, {54, kMinor}, {}};
-         p.prog = cycle({{0}, {5}, {1, false, true}, {4, true}, {0}, {3}, {6}, {4, true, true}}, barsFor(secs, p.bpm, 4));
+         p.prog = cycle({{0}, {5}, {1, false, true}, {4, true}, {0}, {3}, {6}, {4, true, true}},
+                        barsFor(secs, p.bpm, 4));
          Render rd(p, rng);
          rd.pads(glassPad, 0, 0.14);
          rd.pads(tremolo, -1, 0.12);

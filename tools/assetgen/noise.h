@@ -47,7 +47,8 @@ class Rng {
 // Smooth value noise in -1..1.
 inline float valueNoise(double x, double y, std::uint32_t seed) {
   auto lattice = [seed](int ix, int iy) {
-    std::uint32_t h = mix32(static_cast<std::uint32_t>(ix) * 73856093u ^ static_cast<std::uint32_t>(iy) * 19349663u ^ seed);
+    std::uint32_t h = mix32(static_cast<std::uint32_t>(ix) * 73856093u ^ static_cast<std::uint32_t>(iy) * 19349663u ^
+                            seed);
     return (h & 0xffffff) / static_cast<float>(0xffffff) * 2.f - 1.f;
   };
   int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));

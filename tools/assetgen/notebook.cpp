@@ -25,7 +25,9 @@ void arrow(Painter& p, Pt a, Pt b, double width, Col col) {
   double ux = dx / len, uy = dy / len, head = width * 2.6;
   Pt base{b.x - ux * head, b.y - uy * head};
   p.stroke(Path().moveTo(a.x, a.y).lineTo(base.x, base.y), width, col, 1, Cap::Round);
-  p.fill(Path().polygon({b, {base.x - uy * head * 0.8, base.y + ux * head * 0.8}, {base.x + uy * head * 0.8, base.y - ux * head * 0.8}}),
+  p.fill(Path().polygon({b,
+                         {base.x - uy * head * 0.8, base.y + ux * head * 0.8},
+                         {base.x + uy * head * 0.8, base.y - ux * head * 0.8}}),
          col);
 }
 
@@ -49,14 +51,16 @@ void notebookPage(DrawContext& c) {
   Path cover;
   cover.roundRect(ox - 4, oy - 2, 488, 324, 14);
   p.shadow(cover, Col(0, 0, 0, 0.7f), 8, 3, 5);
-  p.fill(cover, Paint::linear({0, oy}, {0, oy + 320}, Col::hex("#6a3a20"), Col::hex("#3a1e10")).withGrain(0.06f, grainTexture(c.seed, 0.2)));
+  p.fill(cover, Paint::linear({0, oy}, {0, oy + 320}, Col::hex("#6a3a20"), Col::hex("#3a1e10"))
+                    .withGrain(0.06f, grainTexture(c.seed, 0.2)));
   Paint sheet = Paint(paper()).withGrain(0.04f, grainTexture(c.seed + 1, 0.1));
   if (c.entry.get("variant") == "lined") {
     p.fill(Path().roundRect(ox + 8, oy + 6, 464, 308, 6), sheet);
     for (double y = oy + 40; y < oy + 310; y += 25)
       p.stroke(Path().moveTo(ox + 12, y).lineTo(ox + 468, y), 0.8, Col::hex("#8aa4c8").withAlpha(0.55f));
     p.stroke(Path().moveTo(ox + 52, oy + 8).lineTo(ox + 52, oy + 312), 1.2, Col::hex("#c8504a").withAlpha(0.6f));
-    for (double y = oy + 40; y < oy + 300; y += 60) p.fill(Path().circle(ox + 26, y, 5), Col::hex("#3a2416").withAlpha(0.8f));
+    for (double y = oy + 40; y < oy + 300; y += 60)
+      p.fill(Path().circle(ox + 26, y, 5), Col::hex("#3a2416").withAlpha(0.8f));
     return;
   }
   // Two pages with the gutter between them, and the edges of the other pages.
@@ -65,8 +69,10 @@ void notebookPage(DrawContext& c) {
   p.fill(Path().rect(ox + 236, oy + 6, 8, 308), Col(0, 0, 0, 0.25f));
   for (int i = 0; i < 5; ++i) {
     double d = 2 + i * 2.2;
-    p.stroke(Path().moveTo(ox + 8 - d, oy + 10 + i).lineTo(ox + 8 - d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
-    p.stroke(Path().moveTo(ox + 472 + d, oy + 10 + i).lineTo(ox + 472 + d, oy + 310 - i), 1, Col::hex("#d8cdb0").darker(0.1f * i));
+    p.stroke(Path().moveTo(ox + 8 - d, oy + 10 + i).lineTo(ox + 8 - d, oy + 310 - i), 1,
+             Col::hex("#d8cdb0").darker(0.1f * i));
+    p.stroke(Path().moveTo(ox + 472 + d, oy + 10 + i).lineTo(ox + 472 + d, oy + 310 - i), 1,
+             Col::hex("#d8cdb0").darker(0.1f * i));
   }
   // Photo mounts: a faint frame and four corners for each slot.
   struct Slot {
@@ -92,7 +98,8 @@ void pageCorner(DrawContext& c) {
   Path curl;
   curl.moveTo(w, 2).lineTo(w, h - 2).quadTo(w * 0.15, h * 0.85, 3, h * 0.5).quadTo(w * 0.15, h * 0.15, w, 2).close();
   p.shadow(curl, Col(0, 0, 0, 0.45f), 3, -1.5, 1.5);
-  p.fill(curl, Paint::linear({0, 0}, {w, 0}, Col::hex("#fbf4dc"), Col::hex("#cdb98a")).withGrain(0.04f, grainTexture(c.seed, 0.1)));
+  p.fill(curl, Paint::linear({0, 0}, {w, 0}, Col::hex("#fbf4dc"), Col::hex("#cdb98a"))
+                   .withGrain(0.04f, grainTexture(c.seed, 0.1)));
   p.stroke(curl, 1, Col(0.35f, 0.25f, 0.12f, 0.7f));
   arrow(p, {w * 0.38, h / 2}, {w * 0.85, h / 2}, 2.6, Col::hex("#6a3a1a"));
 }
@@ -106,9 +113,11 @@ void hintCover(DrawContext& c) {
   Path card;
   card.roundRect(3, 4, w - 6, h - 8, 10);
   p.shadow(card, Col(0, 0, 0, 0.5f), 3, 1.5, 2);
-  p.fill(card, Paint::linear({0, 4}, {0, h - 4}, Col::hex("#e9d6a6"), Col::hex("#cdb47c")).withGrain(0.05f, grainTexture(c.seed, 0.15)));
+  p.fill(card, Paint::linear({0, 4}, {0, h - 4}, Col::hex("#e9d6a6"), Col::hex("#cdb47c"))
+                   .withGrain(0.05f, grainTexture(c.seed, 0.15)));
   p.stroke(card, 2, Col::hex("#6a4a22"));
-  p.fill(Path().roundRect(6, 7, 58, h - 14, 7), Paint::linear({6, 0}, {64, 0}, Col::hex("#8a2a1e"), Col::hex("#5a1a12")));
+  p.fill(Path().roundRect(6, 7, 58, h - 14, 7),
+         Paint::linear({6, 0}, {64, 0}, Col::hex("#8a2a1e"), Col::hex("#5a1a12")));
   p.stroke(Path().moveTo(66, 10).lineTo(66, h - 10), 1.2, Col::hex("#6a4a22").withAlpha(0.7f));
   // The eye: symmetric, so it reads the same when the cover is mirrored.
   double ex = 35, ey = h / 2;
@@ -142,11 +151,13 @@ void mapBase(DrawContext& c) {
     // Hatching at 45 degrees: the lines x - y = k, cut to the room.
     double x0 = x + 4, y0 = y + 4, x1 = x + 136, y1 = y + th - 4;
     for (double k = x0 - y1 + 10; k < x1 - y0; k += 12)
-      p.stroke(Path().moveTo(std::max(x0, y0 + k), std::max(y0, x0 - k)).lineTo(std::min(x1, y1 + k), std::min(y1, x1 - k)), 0.7,
-               line);
+      p.stroke(
+          Path().moveTo(std::max(x0, y0 + k), std::max(y0, x0 - k)).lineTo(std::min(x1, y1 + k), std::min(y1, x1 - k)),
+          0.7, line);
     p.stroke(r, 1.2, line);
   }
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.3f, 0.2f, 0.1f, 0.35f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.3f, 0.2f, 0.1f, 0.35f)}}));
 }
 
 // Small plan symbols for tiles whose place holds none of the game's things,
@@ -155,14 +166,17 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
   auto line = [&](Path path, double width) { p.stroke(path, width, col, 1, Cap::Round); };
   if (name == "gate") {
-    for (int i = 0; i < 5; ++i) line(Path().moveTo(x + 6 + i * (w - 12) / 4, y + 8).lineTo(x + 6 + i * (w - 12) / 4, y + h - 2), 2.2);
+    for (int i = 0; i < 5; ++i)
+      line(Path().moveTo(x + 6 + i * (w - 12) / 4, y + 8).lineTo(x + 6 + i * (w - 12) / 4, y + h - 2), 2.2);
     line(Path().moveTo(x + 4, y + 14).quadTo(cx, y - 2, x + w - 4, y + 14), 2.2);
     line(Path().moveTo(x + 4, y + h - 10).lineTo(x + w - 4, y + h - 10), 2);
   } else if (name == "path") {
     line(Path().moveTo(cx - 14, y + h).cubicTo(cx - 4, cy, cx + 14, cy, cx + 2, y + 4), 7);
-    p.stroke(Path().moveTo(cx - 14, y + h).cubicTo(cx - 4, cy, cx + 14, cy, cx + 2, y + 4), 4, Col(1, 1, 1, 0.5f), 1, Cap::Round);
+    p.stroke(Path().moveTo(cx - 14, y + h).cubicTo(cx - 4, cy, cx + 14, cy, cx + 2, y + 4), 4, Col(1, 1, 1, 0.5f), 1,
+             Cap::Round);
   } else if (name == "stairs") {
-    for (int i = 0; i < 5; ++i) p.fill(Path().rect(x + 4 + i * 8, y + h - 8 - i * 8, w - 8 - i * 16, 6), col.withAlpha(0.8f - 0.1f * i));
+    for (int i = 0; i < 5; ++i)
+      p.fill(Path().rect(x + 4 + i * 8, y + h - 8 - i * 8, w - 8 - i * 16, 6), col.withAlpha(0.8f - 0.1f * i));
   } else if (name == "sofa") {
     p.fill(Path().roundRect(cx - r, cy - 4, 2 * r, r, 5), col);
     p.fill(Path().roundRect(cx - r, cy - r + 2, 2 * r, r - 2, 6), col.lighter(0.25f));
@@ -183,8 +197,10 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
     for (double k : {1.0, 0.68, 0.36}) p.stroke(Path().circle(cx, cy, r * k), 2.5, col);
     p.fill(Path().polygon({{cx - 3, cy - r}, {cx + 3, cy - r}, {cx, cy - r * 0.3}}), col);
   } else if (name == "grid") {
-    for (int i = 0; i <= 4; ++i) line(Path().moveTo(x + 4 + i * (w - 8) / 4, y + 4).lineTo(x + 4 + i * (w - 8) / 4, y + h - 4), 1.4);
-    for (int i = 0; i <= 3; ++i) line(Path().moveTo(x + 4, y + 4 + i * (h - 8) / 3).lineTo(x + w - 4, y + 4 + i * (h - 8) / 3), 1.4);
+    for (int i = 0; i <= 4; ++i)
+      line(Path().moveTo(x + 4 + i * (w - 8) / 4, y + 4).lineTo(x + 4 + i * (w - 8) / 4, y + h - 4), 1.4);
+    for (int i = 0; i <= 3; ++i)
+      line(Path().moveTo(x + 4, y + 4 + i * (h - 8) / 3).lineTo(x + w - 4, y + 4 + i * (h - 8) / 3), 1.4);
   } else if (name == "fountain") {
     p.fill(Path().ellipse(cx, cy + r * 0.5, r, r * 0.35), col);
     p.fill(Path().rect(cx - 3, cy - r * 0.5, 6, r), col);
@@ -199,7 +215,9 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
     p.fill(Path().roundRect(cx - r * 0.3, cy - r * 0.35, r * 0.6, r * 0.85, 4), col);
   } else if (name == "engraving") {
     p.fill(Path().roundRect(cx - r * 0.8, cy - r, r * 1.6, r * 2, 4), col.withAlpha(0.35f));
-    for (int i = 0; i < 4; ++i) line(Path().moveTo(cx - r * 0.55, cy - r * 0.6 + i * r * 0.4).lineTo(cx + r * 0.55, cy - r * 0.6 + i * r * 0.4), 2);
+    for (int i = 0; i < 4; ++i)
+      line(Path().moveTo(cx - r * 0.55, cy - r * 0.6 + i * r * 0.4).lineTo(cx + r * 0.55, cy - r * 0.6 + i * r * 0.4),
+           2);
   } else if (name == "barrels") {
     for (int i = 0; i < 3; ++i) {
       p.fill(Path().ellipse(x + w * (0.2 + 0.3 * i), cy, w * 0.14, r * 0.8), col.lighter(0.15f * i));
@@ -210,8 +228,11 @@ bool planSymbol(Painter& p, const std::string& name, double x, double y, double 
     p.fill(Path().polygon({{cx, cy - r * 0.7}, {cx - r * 0.35, cy - r * 0.15}, {cx + r * 0.35, cy - r * 0.15}}), col);
     p.fill(Path().polygon({{cx, cy + r * 0.7}, {cx - r * 0.35, cy + r * 0.15}, {cx + r * 0.35, cy + r * 0.15}}), col);
   } else if (name == "flame") {
-    p.fill(Path().moveTo(cx, cy - r).cubicTo(cx + r, cy - r * 0.1, cx + r * 0.6, cy + r, cx, cy + r)
-               .cubicTo(cx - r * 0.6, cy + r, cx - r, cy - r * 0.1, cx, cy - r).close(),
+    p.fill(Path()
+               .moveTo(cx, cy - r)
+               .cubicTo(cx + r, cy - r * 0.1, cx + r * 0.6, cy + r, cx, cy + r)
+               .cubicTo(cx - r * 0.6, cy + r, cx - r, cy - r * 0.1, cx, cy - r)
+               .close(),
            Col::hex("#d8581e"));
     p.fill(Path().ellipse(cx, cy + r * 0.4, r * 0.35, r * 0.5), Col::hex("#f2c23a"));
   } else {
@@ -233,7 +254,8 @@ void mapTile(DrawContext& c) {
   const Col floors[3] = {Col::hex("#d9b98a"), Col::hex("#a9c98a"), Col::hex("#b4bcc4")};
   const Col walls[3] = {Col::hex("#5a3a1e"), Col::hex("#2f5a2a"), Col::hex("#2e3a48")};
   Col floor = floors[std::clamp(digit - 1, 0, 2)], wall = walls[std::clamp(digit - 1, 0, 2)];
-  p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, floor.lighter(0.15f), floor.darker(0.08f)).withGrain(0.05f, grainTexture(c.seed, 0.1)));
+  p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, floor.lighter(0.15f), floor.darker(0.08f))
+                                      .withGrain(0.05f, grainTexture(c.seed, 0.1)));
   p.stroke(Path().rect(2.5, 2.5, w - 5, h - 5), 5, wall);
   // Doorways in the walls, so the rooms read as a plan.
   p.fill(Path().rect(w / 2 - 10, h - 5, 20, 5), floor);
@@ -244,7 +266,8 @@ void mapTile(DrawContext& c) {
     auto ws = words(icon);
     std::string opts;
     for (size_t i = 1; i < ws.size(); ++i) opts += ws[i] + " ";
-    if (!planSymbol(p, ws[0], 58, 16, 68, h - 30, wall)) drawThing(p, ws[0], 52, 10, 80, h - 20, ThingOptions::parse(opts));
+    if (!planSymbol(p, ws[0], 58, 16, 68, h - 30, wall))
+      drawThing(p, ws[0], 52, 10, 80, h - 20, ThingOptions::parse(opts));
   }
   // The area label, large, on a tag at the top left.
   TextStyle ls{Face::SansCondensedBold, 24, Col(1, 1, 1, 1), Align::Center, 1};
@@ -262,7 +285,8 @@ void mapMarker(DrawContext& c) {
   double cx = c.w / 2, cy = c.h / 2;
   p.fill(Path().circle(cx, cy, 9.8), glow({cx, cy}, 9.8, Col::hex("#ffd040").withAlpha(0.9f)));
   p.fill(Path().circle(cx, cy, 7.5), Col(1, 1, 1, 1));
-  p.fill(Path().circle(cx, cy, 6), Paint::radial({cx - 2, cy - 2}, 7, 7, {{0, Col::hex("#ff6a50")}, {1, Col::hex("#a01010")}}));
+  p.fill(Path().circle(cx, cy, 6),
+         Paint::radial({cx - 2, cy - 2}, 7, 7, {{0, Col::hex("#ff6a50")}, {1, Col::hex("#a01010")}}));
   p.fill(Path().circle(cx - 2, cy - 2, 1.6), Col(1, 1, 1, 0.9f));
 }
 
@@ -271,7 +295,8 @@ void mapMarker(DrawContext& c) {
 // The guard's drawing: the five ages in order, numbered, with arrows.
 void photoAges(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint(paper()).withGrain(0.05f, grainTexture(7, 0.1)));
-  for (double y = 20; y < h; y += 18) p.stroke(Path().moveTo(0, y).lineTo(w, y), 0.6, Col::hex("#8aa4c8").withAlpha(0.4f));
+  for (double y = 20; y < h; y += 18)
+    p.stroke(Path().moveTo(0, y).lineTo(w, y), 0.6, Col::hex("#8aa4c8").withAlpha(0.4f));
   const char* ages[5] = {"baby", "girl", "woman", "man", "old"};
   const Pt at[5] = {{8, 10}, {72, 10}, {136, 10}, {38, 132}, {104, 132}};
   for (int i = 0; i < 5; ++i) {
@@ -287,14 +312,15 @@ void photoAges(Painter& p, double w, double h) {
 
 // A cheerleader in a pose, her number on her shirt. Left and right are as
 // seen in the picture.
-void cheerleader(Painter& p, double at, double from, double k, int number, bool leftArmUp, bool rightArmUp, bool leftLegUp,
-                 bool rightLegUp) {
+void cheerleader(Painter& p, double at, double from, double k, int number, bool leftArmUp, bool rightArmUp,
+                 bool leftLegUp, bool rightLegUp) {
   p.save();
   p.translate(at, from);
   p.scaleBy(k, k);
   double cx = 0, top = 0;
   const Col shirts[3] = {Col::hex("#b8202a"), Col::hex("#2a3aa8"), Col::hex("#2a8a3a")};  // as in the team photo
-  Col skin = Col::hex("#f0c8a0"), shirt = shirts[(number - 1) % 3], skirt = Col::hex("#f4f0e8"), line = Col::hex("#3a2010");
+  Col skin = Col::hex("#f0c8a0"), shirt = shirts[(number - 1) % 3], skirt = Col::hex("#f4f0e8"),
+      line = Col::hex("#3a2010");
   double sh = top + 44, hip = top + 98;
   auto limb = [&](Pt a, Pt b, Col col) {
     p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), 6.5, line, 1, Cap::Round);
@@ -337,7 +363,8 @@ void photoTelephone(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Col::hex("#1a1a16"));
   Path screen;
   screen.roundRect(10, 10, w - 20, h - 36, 14);
-  p.fill(screen, Paint::radial({w / 2, h / 2 - 20}, w * 0.6, h * 0.5, {{0, Col::hex("#0e3a16")}, {1, Col::hex("#03140a")}}));
+  p.fill(screen,
+         Paint::radial({w / 2, h / 2 - 20}, w * 0.6, h * 0.5, {{0, Col::hex("#0e3a16")}, {1, Col::hex("#03140a")}}));
   p.stroke(screen, 3, Col::hex("#4a4a40"));
   Col green = Col::hex("#5cf08a");
   // A telephone: the handset over a base with its dial.
@@ -349,7 +376,11 @@ void photoTelephone(Painter& p, double w, double h) {
     p.fill(Path().circle(tx + std::cos(a) * 9.5, ty + 21 + std::sin(a) * 9.5, 2.1), green);
   }
   Path handset;
-  handset.moveTo(tx - 46, ty - 4).quadTo(tx, ty - 32, tx + 46, ty - 4).lineTo(tx + 36, ty + 4).quadTo(tx, ty - 16, tx - 36, ty + 4).close();
+  handset.moveTo(tx - 46, ty - 4)
+      .quadTo(tx, ty - 32, tx + 46, ty - 4)
+      .lineTo(tx + 36, ty + 4)
+      .quadTo(tx, ty - 16, tx - 36, ty + 4)
+      .close();
   p.fill(handset, green);
   // The nine digits beside it, in three groups so that they read at a glance.
   TextStyle st{Face::MonoBold, 32, green, Align::Center, 1};
@@ -406,7 +437,8 @@ void photoDiscs(Painter& p, double w, double h) {
 // path from the manor's kitchen door, and the cross in front of the
 // fountain, on its left.
 void photoTreasure(Painter& p, double w, double h) {
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.8, h * 0.7, {{0, Col::hex("#ecd9a4")}, {1, Col::hex("#b8944e")}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.8, h * 0.7, {{0, Col::hex("#ecd9a4")}, {1, Col::hex("#b8944e")}}));
   Col inkc = Col::hex("#4a2a10");
   // The manor's back wall and kitchen door at the top.
   p.fill(Path().rect(20, 10, w - 40, 26), inkc.withAlpha(0.75f));
@@ -422,12 +454,13 @@ void photoTreasure(Painter& p, double w, double h) {
   p.fill(Path().circle(fx, fy, 8), Col::hex("#d8d8d0"));
   for (int i = 0; i < 3; ++i) {
     double a = (200 + i * 70) * 3.14159265 / 180;
-    drawThing(p, "lion", fx + std::cos(a) * 40 - 9, fy + std::sin(a) * 40 - 9, 18, 18, ThingOptions::parse("facing=right"));
+    drawThing(p, "lion", fx + std::cos(a) * 40 - 9, fy + std::sin(a) * 40 - 9, 18, 18,
+              ThingOptions::parse("facing=right"));
   }
   // The cross, in front of the fountain and to its left, with the shovel.
   double xx = fx - 52, xy = fy + 48;
-  p.stroke(Path().moveTo(xx - 12, xy - 12).lineTo(xx + 12, xy + 12).moveTo(xx + 12, xy - 12).lineTo(xx - 12, xy + 12), 5, red(), 1,
-           Cap::Round);
+  p.stroke(Path().moveTo(xx - 12, xy - 12).lineTo(xx + 12, xy + 12).moveTo(xx + 12, xy - 12).lineTo(xx - 12, xy + 12),
+           5, red(), 1, Cap::Round);
   drawThing(p, "shovel", xx + 14, xy + 6, 34, 56, ThingOptions{});
   // A compass rose in the corner.
   double rx = w - 30, ry = h - 32;
@@ -484,7 +517,8 @@ void photoPadlock(Painter& p, double w, double h) {
   drawThing(p, "key", cx - 44, 108, 88, 40, ThingOptions::parse("colour=#2a2050"));
   // Star.
   p.fill(Path().star(cx, 208, 30, 12, 5), inkc);
-  for (int i = 0; i < 2; ++i) p.stroke(Path().moveTo(50, 92 + i * 72).lineTo(w - 50, 92 + i * 72), 1, inkc.withAlpha(0.3f));
+  for (int i = 0; i < 2; ++i)
+    p.stroke(Path().moveTo(50, 92 + i * 72).lineTo(w - 50, 92 + i * 72), 1, inkc.withAlpha(0.3f));
 }
 
 // The projected film: four frames with the safe's digits, in order.

@@ -107,10 +107,11 @@ Drawing startDrawing(const Entry& entry, const Manifest& manifest, const std::st
   int pw = static_cast<int>(std::lround(w * scale)), ph = static_cast<int>(std::lround(h * scale));
   d.canvas = std::make_unique<Canvas>(pw, ph);
   d.painter = std::make_unique<Painter>(*d.canvas, scale);
-  d.ctx = std::make_unique<DrawContext>(DrawContext{
-      entry, manifest, file, lang, w, h, *d.painter,
-      static_cast<std::uint32_t>(hash64(entry.pattern) ^ static_cast<std::uint64_t>(entry.number("seed", 0))),
-      regions});
+  d.ctx = std::make_unique<DrawContext>(
+      DrawContext{entry, manifest, file, lang, w, h, *d.painter,
+                  static_cast<std::uint32_t>(hash64(entry.pattern) ^
+                                             static_cast<std::uint64_t>(entry.number("seed", 0))),
+                  regions});
   return d;
 }
 

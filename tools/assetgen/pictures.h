@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "assetgen/canvas.h"
-#include "assetgen/manifest.h"
 #include "assetgen/listing.h"
+#include "assetgen/manifest.h"
 
 namespace assetgen {
 
@@ -85,7 +85,7 @@ void addUpperFloorDrawers(DrawerMap& m);
 void addGroundFloorDrawers(DrawerMap& m);  // ground_floor.cpp: the old computer's screens
 void addNotebookDrawers(DrawerMap& m);
 void addHallKitchenDrawers(DrawerMap& m);  // hall_kitchen.cpp
-void addGardensDrawers(DrawerMap& m);  // gardens.cpp
-void addCellarDrawers(DrawerMap& m);   // cellar.cpp
+void addGardensDrawers(DrawerMap& m);      // gardens.cpp
+void addCellarDrawers(DrawerMap& m);       // cellar.cpp
 
 }  // namespace assetgen

@@ -11,14 +11,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/startup.h"
 #include "core/fields.h"
 #include "core/game_state.h"
-#include "app/startup.h"
 #include "demo/demo_screen.h"
 #include "engine/engine.h"
-#include "engine/particles/emitter.h"
 #include "engine/headless/headless_app.h"
 #include "engine/headless/recording_audio.h"
+#include "engine/particles/emitter.h"
 
 extern char** environ;
 

@@ -18,7 +18,7 @@
 namespace eng {
 class Engine;
 class HeadlessApp;
-}
+}  // namespace eng
 
 namespace assetgen {
 
@@ -26,8 +26,8 @@ namespace assetgen {
 
 // Builds each screen in each language and prints the listings on stdout.
 // `state` is "fresh" (new-game fields) or "done" (every story field 1).
-int runProbe(const std::vector<std::string>& screens, const std::vector<std::string>& langs,
-             const std::string& state, const std::string& assetDir);
+int runProbe(const std::vector<std::string>& screens, const std::vector<std::string>& langs, const std::string& state,
+             const std::string& assetDir);
 
 // Lists one built screen of a running headless game (also used by the tests).
 ScreenListing listScreen(eng::HeadlessApp& app, const std::string& screen, const std::string& lang);

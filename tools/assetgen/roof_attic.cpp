@@ -62,10 +62,12 @@ void dashed(Painter& p, const Path& path, double width, Col col, double dash) {
 // Rafters under a pitched roof, plank walls and a plank floor from `floorY`.
 void underTheRoof(Painter& p, double floorY, Col wood, std::uint32_t seed) {
   p.fill(Path().rect(0, 0, 480, floorY), Paint::linear({0, 0}, {0, floorY}, wood.darker(0.55f), wood.darker(0.3f))
-                                              .withGrain(0.1f, woodTexture(seed, 0.05)));
-  for (double x = 0; x < 480; x += 30) p.stroke(Path().moveTo(x, 0).lineTo(x, floorY), 1, wood.darker(0.7f).withAlpha(0.7f));
-  p.fill(Path().rect(0, floorY, 480, 320 - floorY), Paint::linear({0, floorY}, {0, 320}, wood.darker(0.2f), wood.darker(0.5f))
-                                                        .withGrain(0.12f, woodTexture(seed + 1, 0.04)));
+                                             .withGrain(0.1f, woodTexture(seed, 0.05)));
+  for (double x = 0; x < 480; x += 30)
+    p.stroke(Path().moveTo(x, 0).lineTo(x, floorY), 1, wood.darker(0.7f).withAlpha(0.7f));
+  p.fill(Path().rect(0, floorY, 480, 320 - floorY),
+         Paint::linear({0, floorY}, {0, 320}, wood.darker(0.2f), wood.darker(0.5f))
+             .withGrain(0.12f, woodTexture(seed + 1, 0.04)));
   for (double y = floorY + 12; y < 320; y += 16 + (y - floorY) * 0.12)
     p.stroke(Path().moveTo(0, y).lineTo(480, y), 1, wood.darker(0.75f).withAlpha(0.6f));
   p.fill(Path().rect(0, floorY, 480, 4), Col(0, 0, 0, 0.4f));
@@ -97,7 +99,8 @@ void roofRoom(Painter& p, double x, double y, double w, double h, const ThingOpt
   Path canvas;
   canvas.rect(150, 6, 194, 186);
   p.shadow(canvas, Col(0, 0, 0, 0.6f), 4, 2, 3);
-  p.fill(canvas, Paint::linear({0, 6}, {0, 192}, Col::hex("#e9e4d6"), Col::hex("#bdb6a4")).withGrain(0.04f, grainTexture(303, 0.2)));
+  p.fill(canvas, Paint::linear({0, 6}, {0, 192}, Col::hex("#e9e4d6"), Col::hex("#bdb6a4"))
+                     .withGrain(0.04f, grainTexture(303, 0.2)));
   p.fill(Path().roundRect(144, 0, 206, 8, 4), metal(144, 0, 144, 8, Col::hex("#6a6a6a")));
   p.fill(Path().rect(150, 188, 194, 5), Col::hex("#3a342c"));
   // A crate beside the projector's stand.
@@ -144,7 +147,8 @@ void atticDoor(Painter& p, double x, double y, double w, double h, const ThingOp
                                          : Paint::linear({0, 3}, {0, 80}, Col::hex("#a06a38"), Col::hex("#3a2414")));
     if (up)
       for (int i = 0; i < 5; ++i) p.fill(Path().rect(8, 48 + i * 7, 34, 4), Col::hex("#4a3a30").darker(0.1f * i));
-    p.fill(Path().rect(4, 3, 42, 77), glow({25, 20}, 40, (up ? Col(0.7f, 0.8f, 1, 0.35f) : Col(1, 0.85f, 0.5f, 0.35f))));
+    p.fill(Path().rect(4, 3, 42, 77),
+           glow({25, 20}, 40, (up ? Col(0.7f, 0.8f, 1, 0.35f) : Col(1, 0.85f, 0.5f, 0.35f))));
     // The leaf, swung open against the frame.
     Path leaf;
     leaf.polygon({{4, 3}, {14, 8}, {14, 76}, {4, 80}});
@@ -155,7 +159,8 @@ void atticDoor(Painter& p, double x, double y, double w, double h, const ThingOp
   Path slab;
   slab.rect(4, 3, 42, 77);
   outline(p, slab, Paint(wood).withGrain(0.12f, woodTexture(313, 0.08)), frame, 1.2);
-  for (double px = 4 + 42.0 / 4; px < 46; px += 42.0 / 4) p.stroke(Path().moveTo(px, 3).lineTo(px, 80), 0.8, frame.withAlpha(0.7f));
+  for (double px = 4 + 42.0 / 4; px < 46; px += 42.0 / 4)
+    p.stroke(Path().moveTo(px, 3).lineTo(px, 80), 0.8, frame.withAlpha(0.7f));
   for (double py : {16.0, 64.0}) p.fill(Path().rect(4, py, 42, 5), wood.darker(0.25f));
   p.stroke(Path().circle(38, 44, 3.5), 1.5, Col::hex("#3a3a3a"));
   p.stroke(Path().rect(2, 1, 46, 80), 4, frame);
@@ -164,10 +169,12 @@ void atticDoor(Painter& p, double x, double y, double w, double h, const ThingOp
     Path rail;
     rail.polygon({{1, 30}, {48, 45}, {48, 52}, {1, 37}});
     p.shadow(rail, Col(0, 0, 0, 0.6f), 1.5, 0.5, 1.5);
-    outline(p, rail, Paint::linear({0, 30}, {0, 53}, Col::hex("#b07a48"), Col::hex("#5a3418")), Col::hex("#2a180a"), 0.8);
+    outline(p, rail, Paint::linear({0, 30}, {0, 53}, Col::hex("#b07a48"), Col::hex("#5a3418")), Col::hex("#2a180a"),
+            0.8);
     for (double rx : {5.0, 44.0}) {
       double ry = 33.5 + (rx - 1) * 15 / 47;
-      for (int k = -1; k <= 1; ++k) p.stroke(Path().moveTo(rx - 3 + k * 1.6, ry - 6).lineTo(rx + 3 + k * 1.6, ry + 6), 1, Col::hex("#d8c8a0"));
+      for (int k = -1; k <= 1; ++k)
+        p.stroke(Path().moveTo(rx - 3 + k * 1.6, ry - 6).lineTo(rx + 3 + k * 1.6, ry + 6), 1, Col::hex("#d8c8a0"));
     }
   }
 }
@@ -184,7 +191,8 @@ void projector(Painter& p, double x, double y, double w, double h, const ThingOp
   Col body = Col::hex("#3e4a44"), dark = Col::hex("#1a1e1c"), brass = Col::hex("#c09a4a");
   // The stand: a column on three legs.
   p.fill(Path().rect(74, 150, 12, 76), metal(74, 0, 86, 0, Col::hex("#4a4a4a")));
-  for (double fx : {30.0, 80.0, 132.0}) p.stroke(Path().moveTo(80, 222).lineTo(fx, 249), 6, Col::hex("#3a3a3a"), 1, Cap::Round);
+  for (double fx : {30.0, 80.0, 132.0})
+    p.stroke(Path().moveTo(80, 222).lineTo(fx, 249), 6, Col::hex("#3a3a3a"), 1, Cap::Round);
   // The upper arm and its empty spindle, where a reel goes.
   p.stroke(Path().moveTo(104, 100).lineTo(kReelX, kReelY), 6, dark, 1, Cap::Round);
   p.fill(Path().circle(kReelX, kReelY, 6), metal(kReelX - 6, kReelY - 6, kReelX + 6, kReelY + 6, brass));
@@ -205,14 +213,18 @@ void projector(Painter& p, double x, double y, double w, double h, const ThingOp
   Path lens;
   lens.roundRect(2, 124, 42, 18, 4);
   outline(p, lens, metal(2, 124, 2, 142, Col::hex("#2c2c2c")), dark, 1.5);
-  p.fill(Path().ellipse(4, 133, 3, 8), Paint::radial({4, 131}, 4, 8, {{0, Col::hex("#a8c8e8")}, {1, Col::hex("#304060")}}));
+  p.fill(Path().ellipse(4, 133, 3, 8),
+         Paint::radial({4, 131}, 4, 8, {{0, Col::hex("#a8c8e8")}, {1, Col::hex("#304060")}}));
   // The lamp house, open on its socket.
   Path house;
   house.circle(kLampX, kLampY, 21);
   outline(p, house, metal(kLampX - 21, kLampY - 21, kLampX + 21, kLampY + 21, body.lighter(0.1f)), dark, 2);
-  p.fill(Path().circle(kLampX, kLampY, 15), Paint::radial({kLampX, kLampY}, 15, 15, {{0, Col::hex("#0a0a0a")}, {1, Col::hex("#2a2a2a")}}));
-  for (int i = 0; i < 3; ++i) p.stroke(Path().ellipse(kLampX, kLampY + 8, 6 - i, 2), 1, brass.darker(0.3f).withAlpha(0.8f));
-  for (int i = 0; i < 3; ++i) p.stroke(Path().moveTo(kLampX - 26 + i * 5, kLampY - 26).lineTo(kLampX - 24 + i * 5, kLampY - 19), 2, dark);
+  p.fill(Path().circle(kLampX, kLampY, 15),
+         Paint::radial({kLampX, kLampY}, 15, 15, {{0, Col::hex("#0a0a0a")}, {1, Col::hex("#2a2a2a")}}));
+  for (int i = 0; i < 3; ++i)
+    p.stroke(Path().ellipse(kLampX, kLampY + 8, 6 - i, 2), 1, brass.darker(0.3f).withAlpha(0.8f));
+  for (int i = 0; i < 3; ++i)
+    p.stroke(Path().moveTo(kLampX - 26 + i * 5, kLampY - 26).lineTo(kLampX - 24 + i * 5, kLampY - 19), 2, dark);
 }
 
 // A marker round the place where an item goes: a faint gold ring
@@ -281,7 +293,8 @@ void reelOnFloor(Painter& p, double x, double y, double w, double h, const Thing
 void frameLight(Painter& p) {
   Path r;
   r.roundRect(2, 2, 177, 178, 10);
-  p.fill(r, Paint::radial({90.5, 91}, 110, 110, {{0, Col::hex("#fffbea")}, {0.6f, Col::hex("#f6e6b8")}, {1, Col::hex("#b89a62")}}));
+  p.fill(r, Paint::radial({90.5, 91}, 110, 110,
+                          {{0, Col::hex("#fffbea")}, {0.6f, Col::hex("#f6e6b8")}, {1, Col::hex("#b89a62")}}));
   Rng rng(331);
   for (int i = 0; i < 7; ++i) {
     double sx = 10 + rng.uniform() * 160;
@@ -308,7 +321,8 @@ void safeDrawing(Painter& p, double cx, double cy, double s) {
   p.stroke(body, 3.5 * s, ink);
   p.stroke(Path().roundRect(cx - 32 * s, cy - 26 * s, 64 * s, 52 * s, 3 * s), 2 * s, ink.withAlpha(0.8f));
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 3; ++c) p.fill(Path().rect(cx - 22 * s + c * 11 * s, cy - 18 * s + r * 10 * s, 7 * s, 6 * s), ink.withAlpha(0.85f));
+    for (int c = 0; c < 3; ++c)
+      p.fill(Path().rect(cx - 22 * s + c * 11 * s, cy - 18 * s + r * 10 * s, 7 * s, 6 * s), ink.withAlpha(0.85f));
   p.fill(Path().rect(cx + 14 * s, cy - 18 * s, 10 * s, 6 * s), ink.withAlpha(0.85f));
   p.stroke(Path().circle(cx + 19 * s, cy + 10 * s, 6 * s), 2 * s, ink);
 }
@@ -337,7 +351,8 @@ void projectedFrame(Painter& p, double x, double y, double w, double h, const Th
     plate.roundRect(14, 96, 153, 66, 8);
     p.stroke(plate, 3, ink);
     TextStyle d{Face::SansBold, 50, ink, Align::Center, 1};
-    for (int i = 0; i < 4 && i < static_cast<int>(code.size()); ++i) drawTextCentred(p, d, 37 + i * 35.7, 129, code.substr(i, 1));
+    for (int i = 0; i < 4 && i < static_cast<int>(code.size()); ++i)
+      drawTextCentred(p, d, 37 + i * 35.7, 129, code.substr(i, 1));
     return;
   }
   leaderDigit(p, o.get("digit", "0"));
@@ -410,7 +425,8 @@ void poseLimb(Painter& p, double x, double y, double w, double h, const ThingOpt
 void figureBody(Painter& p) {
   Path torso;
   torso.moveTo(166, 80).cubicTo(170, 76, 192, 76, 197, 80).lineTo(192, 176).lineTo(171, 176).close();
-  outline(p, torso, Paint::linear({166, 0}, {197, 0}, Col::hex("#3a5a8a"), Col::hex("#1e3258")), Col::hex("#0e1830"), 2);
+  outline(p, torso, Paint::linear({166, 0}, {197, 0}, Col::hex("#3a5a8a"), Col::hex("#1e3258")), Col::hex("#0e1830"),
+          2);
   p.stroke(Path().moveTo(171, 122).lineTo(192, 122), 2, Col::hex("#c8a040"));
   p.fill(Path().rect(176, 66, 10, 12), skin().darker(0.1f));
   Path head;
@@ -531,7 +547,8 @@ void mapNiche(Painter& p, double x, double y, double w, double h, const ThingOpt
   outer.roundRect(2, 2, 250, 246, 6);
   p.shadow(outer, Col(0, 0, 0, 0.8f), 6, 3, 4);
   p.fill(outer, Paint(wood).withGrain(0.12f, woodTexture(351, 0.06)));
-  p.fill(Path().rect(18, 18, 218, 214), Paint::radial({127, 125}, 140, 140, {{0, Col::hex("#2a1a10")}, {1, Col::hex("#0a0604")}}));
+  p.fill(Path().rect(18, 18, 218, 214),
+         Paint::radial({127, 125}, 140, 140, {{0, Col::hex("#2a1a10")}, {1, Col::hex("#0a0604")}}));
   p.stroke(Path().rect(18, 18, 218, 214), 3, wood.darker(0.6f));
   p.stroke(Path().roundRect(8, 8, 238, 234, 4), 1.5, wood.lighter(0.25f));
 }
@@ -560,7 +577,8 @@ void mapDrawing(Painter& p, std::uint32_t seed) {
   }
   paper.close();
   p.shadow(paper, Col(0, 0, 0, 0.6f), 5, 2, 4);
-  p.fill(paper, Paint::radial({192, 125}, 230, 160, {{0, Col::hex("#f0dcaa")}, {0.75f, Col::hex("#dcbc80")}, {1, Col::hex("#8a5a28")}})
+  p.fill(paper, Paint::radial({192, 125}, 230, 160,
+                              {{0, Col::hex("#f0dcaa")}, {0.75f, Col::hex("#dcbc80")}, {1, Col::hex("#8a5a28")}})
                     .withGrain(0.08f, grainTexture(seed + 1, 0.05)));
   p.stroke(paper, 2, Col::hex("#5a3210").withAlpha(0.8f));
   // The manor along the top, its kitchen door in the middle.
@@ -582,7 +600,8 @@ void mapDrawing(Painter& p, std::uint32_t seed) {
   p.stroke(Path().circle(192, 124, 8), 2, ink);
   for (int i = 0; i < 4; ++i) {
     double a = -kPi / 2 + (i - 1.5) * 0.35;
-    p.stroke(Path().moveTo(192, 116).quadTo(192 + 14 * std::cos(a), 100, 192 + 20 * std::cos(a), 112), 1.2, Col::hex("#3a6a8a"));
+    p.stroke(Path().moveTo(192, 116).quadTo(192 + 14 * std::cos(a), 100, 192 + 20 * std::cos(a), 112), 1.2,
+             Col::hex("#3a6a8a"));
   }
   for (double a : {-150.0, -90.0, -30.0}) {
     double lx = 192 + 30 * std::cos(a * kPi / 180), ly = 124 + 30 * std::sin(a * kPi / 180);
@@ -593,7 +612,8 @@ void mapDrawing(Painter& p, std::uint32_t seed) {
   p.fill(Path().circle(64, 70, 20), Col::hex("#5a7a3a").withAlpha(0.7f));
   p.stroke(Path().circle(64, 70, 20), 1.5, ink);
   p.stroke(Path().moveTo(64, 90).lineTo(64, 100), 3, ink);
-  for (double bx : {44.0, 82.0, 96.0}) p.stroke(Path().moveTo(bx - 5, 48).quadTo(bx - 2, 44, bx, 48).quadTo(bx + 2, 44, bx + 5, 48), 1.3, ink);
+  for (double bx : {44.0, 82.0, 96.0})
+    p.stroke(Path().moveTo(bx - 5, 48).quadTo(bx - 2, 44, bx, 48).quadTo(bx + 2, 44, bx + 5, 48), 1.3, ink);
   // The storehouse, bottom left: a shed with a padlock.
   Path shed;
   shed.polygon({{40, 208}, {40, 184}, {66, 170}, {92, 184}, {92, 208}});
@@ -610,14 +630,16 @@ void mapDrawing(Painter& p, std::uint32_t seed) {
   p.stroke(Path().moveTo(324, 124).lineTo(312, 170), 6, path.withAlpha(0.6f), 1, Cap::Round);
   // The wine cellar's stair, bottom right.
   p.fill(Path().roundRect(300, 212, 40, 18, 3), ink.withAlpha(0.7f));
-  for (int i = 0; i < 3; ++i) p.stroke(Path().moveTo(305, 216 + i * 4.5).lineTo(335, 216 + i * 4.5), 1, Col::hex("#dcbc80"));
+  for (int i = 0; i < 3; ++i)
+    p.stroke(Path().moveTo(305, 216 + i * 4.5).lineTo(335, 216 + i * 4.5), 1, Col::hex("#dcbc80"));
   // The gold: a red cross in front of the fountain, on its left, and the
   // trail that leads there from the kitchen door.
   double gx = 146, gy = 170;
   Path trail;
   trail.moveTo(192, 50).lineTo(180, 70).lineTo(160, 92).lineTo(148, 118).lineTo(146, 150).lineTo(gx, gy - 12);
   dashed(p, trail, 2.2, red, 5);
-  p.stroke(Path().moveTo(gx - 11, gy - 11).lineTo(gx + 11, gy + 11).moveTo(gx + 11, gy - 11).lineTo(gx - 11, gy + 11), 5, red, 1, Cap::Round);
+  p.stroke(Path().moveTo(gx - 11, gy - 11).lineTo(gx + 11, gy + 11).moveTo(gx + 11, gy - 11).lineTo(gx - 11, gy + 11),
+           5, red, 1, Cap::Round);
   p.stroke(Path().circle(gx, gy, 17), 1.5, red.withAlpha(0.7f));
   // A compass rose, bottom right of the paper.
   double cx = 356, cy = 60;
@@ -647,7 +669,8 @@ void treasureMap(Painter& p, double x, double y, double w, double h, const Thing
     // Pinned at its corners.
     mapDrawing(p, 361);
     for (Pt pin : {Pt{24, 22}, Pt{361, 22}, Pt{24, 229}, Pt{361, 229}})
-      outline(p, Path().circle(pin.x, pin.y, 6), metal(pin.x - 6, pin.y - 6, pin.x + 6, pin.y + 6, Col::hex("#b03020")), Col::hex("#3a0a08"), 1.5);
+      outline(p, Path().circle(pin.x, pin.y, 6), metal(pin.x - 6, pin.y - 6, pin.x + 6, pin.y + 6, Col::hex("#b03020")),
+              Col::hex("#3a0a08"), 1.5);
     return;
   }
   mapDrawing(p, 361);
@@ -696,7 +719,8 @@ void atticRooms(Painter& p, double x, double y, double w, double h, const ThingO
   Col wood = Col::hex("#7a5636");
   underTheRoof(p, 196, wood, 371);
   // A round window letting in grey daylight.
-  p.fill(Path().circle(120, 62, 24), Paint::radial({114, 56}, 30, 30, {{0, Col::hex("#c8d0e0")}, {1, Col::hex("#6a7898")}}));
+  p.fill(Path().circle(120, 62, 24),
+         Paint::radial({114, 56}, 30, 30, {{0, Col::hex("#c8d0e0")}, {1, Col::hex("#6a7898")}}));
   p.stroke(Path().circle(120, 62, 24), 4, wood.darker(0.5f));
   p.stroke(Path().moveTo(96, 62).lineTo(144, 62).moveTo(120, 38).lineTo(120, 86), 2.5, wood.darker(0.5f));
   p.fill(Path().rect(0, 0, 480, 320), glow({120, 100}, 220, Col(0.85f, 0.9f, 1, 0.1f)));

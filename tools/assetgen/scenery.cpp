@@ -36,8 +36,8 @@ Palette paletteFrom(const Entry* e) {
 }
 
 void nightSky(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed, double horizon) {
-  p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, horizon},
-                                                {{0, pal.sky.darker(0.2)}, {0.6f, pal.sky2}, {1, pal.horizon}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::linear({0, 0}, {0, horizon}, {{0, pal.sky.darker(0.2)}, {0.6f, pal.sky2}, {1, pal.horizon}}));
   Rng rng(seed);
   for (int i = 0; i < 70; ++i) {
     double x = rng.range(0, w), y = rng.range(0, horizon * 0.7), r = rng.range(0.3, 1.0);
@@ -57,28 +57,29 @@ void nightSky(Painter& p, double w, double h, const Palette& pal, std::uint32_t 
 void moon(Painter& p, double cx, double cy, double r) {
   p.fill(Path().circle(cx, cy, r * 3), glow({cx, cy}, r * 3, Col(1, 0.95f, 0.8f, 0.25f)));
   p.fill(Path().circle(cx, cy, r), Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3,
-                                                  {{0, Col::hex("#fffaf0")}, {1, Col::hex("#e8dcc0")}}));
+                                                 {{0, Col::hex("#fffaf0")}, {1, Col::hex("#e8dcc0")}}));
   p.fill(Path().circle(cx + r * 0.3, cy + r * 0.1, r * 0.22), Col(0.8f, 0.76f, 0.68f, 0.5f));
   p.fill(Path().circle(cx - r * 0.25, cy + r * 0.35, r * 0.15), Col(0.8f, 0.76f, 0.68f, 0.5f));
 }
 
-void manorSilhouette(Painter& p, double x, double y, double w, double h, const Palette& pal, bool lit, std::uint32_t seed) {
+void manorSilhouette(Painter& p, double x, double y, double w, double h, const Palette& pal, bool lit,
+                     std::uint32_t seed) {
   Fit f(p, x, y, w, h, 300, 160, true);
   Col body = pal.sky.darker(0.55);
   Col edge = pal.sky2.darker(0.3);
   // Main block, wings, towers and roofs.
   Path m;
-  m.rect(40, 70, 220, 90);      // main block
-  m.rect(0, 95, 50, 65);        // left wing
-  m.rect(250, 95, 50, 65);      // right wing
-  m.rect(60, 30, 34, 130);      // left tower
-  m.rect(206, 40, 30, 120);     // right tower
-  m.polygon({{34, 72}, {150, 24}, {266, 72}});           // central roof
-  m.polygon({{56, 32}, {77, 2}, {98, 32}});             // left spire
-  m.polygon({{202, 42}, {221, 12}, {240, 42}});         // right spire
+  m.rect(40, 70, 220, 90);                       // main block
+  m.rect(0, 95, 50, 65);                         // left wing
+  m.rect(250, 95, 50, 65);                       // right wing
+  m.rect(60, 30, 34, 130);                       // left tower
+  m.rect(206, 40, 30, 120);                      // right tower
+  m.polygon({{34, 72}, {150, 24}, {266, 72}});   // central roof
+  m.polygon({{56, 32}, {77, 2}, {98, 32}});      // left spire
+  m.polygon({{202, 42}, {221, 12}, {240, 42}});  // right spire
   m.polygon({{-4, 97}, {25, 80}, {54, 97}});
   m.polygon({{246, 97}, {275, 80}, {304, 97}});
-  m.rect(130, 14, 8, 20);       // chimney
+  m.rect(130, 14, 8, 20);  // chimney
   m.rect(170, 22, 8, 18);
   p.fill(m, Paint::linear({0, 0}, {0, 160}, body.lighter(0.05), body));
   p.stroke(Path().moveTo(34, 72).lineTo(150, 24).lineTo(266, 72), 1.2, edge.withAlpha(0.7f));
@@ -87,7 +88,9 @@ void manorSilhouette(Painter& p, double x, double y, double w, double h, const P
   auto window = [&](double wx, double wy, double ww, double wh) {
     bool on = lit && rng.uniform() < 0.45;
     Col c = on ? pal.light : pal.sky.darker(0.2).lighter(0.08);
-    if (on) p.fill(Path().circle(wx + ww / 2, wy + wh / 2, ww * 1.6), glow({wx + ww / 2, wy + wh / 2}, ww * 1.6, pal.light.withAlpha(0.35f)));
+    if (on)
+      p.fill(Path().circle(wx + ww / 2, wy + wh / 2, ww * 1.6),
+             glow({wx + ww / 2, wy + wh / 2}, ww * 1.6, pal.light.withAlpha(0.35f)));
     p.fill(Path().rect(wx, wy, ww, wh), c);
     p.stroke(Path().moveTo(wx + ww / 2, wy).lineTo(wx + ww / 2, wy + wh), 0.6, body);
   };
@@ -117,21 +120,23 @@ void treeLine(Painter& p, double w, double y, double height, Col col, std::uint3
   Rng rng(seed);
   Path line;
   line.moveTo(0, y + height);
-  for (double x = 0; x <= w + 10; x += 8) line.lineTo(x, y + height * rng.range(0.0, 0.45) + std::sin(x * 0.05) * height * 0.15);
+  for (double x = 0; x <= w + 10; x += 8)
+    line.lineTo(x, y + height * rng.range(0.0, 0.45) + std::sin(x * 0.05) * height * 0.15);
   line.lineTo(w, y + height).close();
-  if (fadeBase)
-    p.fill(line, Paint::linear({0, y}, {0, y + height}, {{0, col}, {0.45f, col}, {1, col.withAlpha(0)}}));
-  else
-    p.fill(line, col);
-  for (int i = 0; i < static_cast<int>(w / 40); ++i) tree(p, rng.range(0, w), y + height, height * rng.range(1.0, 1.7), col, seed + i);
+  if (fadeBase) p.fill(line, Paint::linear({0, y}, {0, y + height}, {{0, col}, {0.45f, col}, {1, col.withAlpha(0)}}));
+  else p.fill(line, col);
+  for (int i = 0; i < static_cast<int>(w / 40); ++i)
+    tree(p, rng.range(0, w), y + height, height * rng.range(1.0, 1.7), col, seed + i);
 }
 
 void hedge(Painter& p, double x, double y, double w, double h, Col col, std::uint32_t seed) {
   Rng rng(seed);
   Path b;
-  for (double cx = x + h * 0.3; cx < x + w; cx += h * 0.45) b.circle(cx, y + h * 0.45 + rng.range(-2, 2), h * rng.range(0.42, 0.55));
+  for (double cx = x + h * 0.3; cx < x + w; cx += h * 0.45)
+    b.circle(cx, y + h * 0.45 + rng.range(-2, 2), h * rng.range(0.42, 0.55));
   b.rect(x, y + h * 0.45, w, h * 0.55);
-  p.fill(b, Paint::linear({0, y}, {0, y + h}, col.lighter(0.15), col.darker(0.3)).withGrain(0.08f, grainTexture(seed, 0.4)));
+  p.fill(b, Paint::linear({0, y}, {0, y + h}, col.lighter(0.15), col.darker(0.3))
+                .withGrain(0.08f, grainTexture(seed, 0.4)));
 }
 
 void fogBands(Painter& p, double w, double h, Col col, std::uint32_t seed, double y0, double y1, float strength) {
@@ -151,7 +156,8 @@ void woodSurface(Painter& p, double x, double y, double w, double h, Col col, st
   Paint wood = Paint::linear({0, y}, {0, y + h}, col.lighter(0.1), col.darker(0.2));
   wood.withGrain(0.09f, woodTexture(seed, 0.05));
   p.fill(Path().rect(x, y, w, h), wood);
-  for (double px = x + 60; px < x + w; px += 90) p.stroke(Path().moveTo(px, y).lineTo(px, y + h), 1, col.darker(0.45).withAlpha(0.5f));
+  for (double px = x + 60; px < x + w; px += 90)
+    p.stroke(Path().moveTo(px, y).lineTo(px, y + h), 1, col.darker(0.45).withAlpha(0.5f));
 }
 
 void room(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed, double floorY) {
@@ -164,16 +170,18 @@ void room(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed
     for (double xx = (static_cast<int>(yy / 34) % 2) * 20 + 10; xx < w; xx += 40)
       p.fill(Path().star(xx, yy, 5, 2.2, 4, 45), pal.wall.lighter(0.12).withAlpha(0.35f));
   double dado = floorY * 0.64;
-  p.fill(Path().rect(0, dado, w, floorY - dado), Paint::linear({0, dado}, {0, floorY}, pal.wood.darker(0.1), pal.wood.darker(0.4)));
-  for (double xx = 20; xx < w; xx += 70) p.stroke(Path().roundRect(xx, dado + 8, 50, floorY - dado - 16, 3), 1.2, pal.wood.darker(0.55));
+  p.fill(Path().rect(0, dado, w, floorY - dado),
+         Paint::linear({0, dado}, {0, floorY}, pal.wood.darker(0.1), pal.wood.darker(0.4)));
+  for (double xx = 20; xx < w; xx += 70)
+    p.stroke(Path().roundRect(xx, dado + 8, 50, floorY - dado - 16, 3), 1.2, pal.wood.darker(0.55));
   p.fill(Path().rect(0, dado - 4, w, 6), pal.wood.lighter(0.15));
   woodSurface(p, 0, floorY, w, h - floorY, pal.floor, seed + 7);
   p.fill(Path().rect(0, floorY, w, 5), Col(0, 0, 0, 0.35f));
 }
 
 void vignette(Painter& p, double w, double h, float strength) {
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.75, h * 0.85,
-                                                {{0.55f, Col(0, 0, 0, 0)}, {1, Col(0, 0, 0, strength)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.75, h * 0.85, {{0.55f, Col(0, 0, 0, 0)}, {1, Col(0, 0, 0, strength)}}));
 }
 
 }  // namespace assetgen

@@ -22,7 +22,8 @@ Palette paletteFrom(const Entry* palette);
 void nightSky(Painter& p, double w, double h, const Palette& pal, std::uint32_t seed, double horizon);
 void moon(Painter& p, double cx, double cy, double r);
 // The manor seen from outside: towers, roofs, lit windows.
-void manorSilhouette(Painter& p, double x, double y, double w, double h, const Palette& pal, bool lit, std::uint32_t seed);
+void manorSilhouette(Painter& p, double x, double y, double w, double h, const Palette& pal, bool lit,
+                     std::uint32_t seed);
 // A line of trees whose crowns reach up from `y`; its base, at y + height,
 // fades into what lies below when `fadeBase` is set (a hill drawn before it),
 // so that no straight edge runs across the picture.

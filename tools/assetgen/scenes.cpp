@@ -45,10 +45,12 @@ using ShapeFn = std::function<void(SceneCtx&, const Box&, const ThingOptions&, c
 // ---------------------------------------------------------------- shapes
 
 void stonePillar(Painter& p, const Box& b, Col stone, std::uint32_t seed) {
-  Paint s = Paint::linear({b.x, 0}, {b.r(), 0}, {{0, stone.darker(0.35)}, {0.4f, stone.lighter(0.1)}, {1, stone.darker(0.45)}});
+  Paint s = Paint::linear({b.x, 0}, {b.r(), 0},
+                          {{0, stone.darker(0.35)}, {0.4f, stone.lighter(0.1)}, {1, stone.darker(0.45)}});
   s.withGrain(0.07f, grainTexture(seed, 0.2));
   p.fill(Path().rect(b.x, b.y, b.w, b.h), s);
-  for (double y = b.y + 14; y < b.b(); y += 16) p.stroke(Path().moveTo(b.x, y).lineTo(b.r(), y), 0.8, stone.darker(0.5).withAlpha(0.6f));
+  for (double y = b.y + 14; y < b.b(); y += 16)
+    p.stroke(Path().moveTo(b.x, y).lineTo(b.r(), y), 0.8, stone.darker(0.5).withAlpha(0.6f));
   p.fill(Path().rect(b.x - 4, b.y - 6, b.w + 8, 8), stone.lighter(0.15));
 }
 
@@ -72,24 +74,38 @@ void shapeGateway(SceneCtx& s, const Box& b, const ThingOptions&, const std::vec
   Painter& p = s.c.p;
   Col iron = Col::hex("#1c1a22");
   Path drive;
-  drive.moveTo(b.x + b.w * 0.2, b.b()).lineTo(b.cx() - b.w * 0.06, b.y + b.h * 0.08).lineTo(b.cx() + b.w * 0.06, b.y + b.h * 0.08)
-      .lineTo(b.r() - b.w * 0.2, b.b()).close();
+  drive.moveTo(b.x + b.w * 0.2, b.b())
+      .lineTo(b.cx() - b.w * 0.06, b.y + b.h * 0.08)
+      .lineTo(b.cx() + b.w * 0.06, b.y + b.h * 0.08)
+      .lineTo(b.r() - b.w * 0.2, b.b())
+      .close();
   p.fill(drive, Paint::linear({0, b.y}, {0, b.b()}, Col(0.55f, 0.52f, 0.48f, 0.5f), Col(0.62f, 0.58f, 0.52f, 0.95f))
                     .withGrain(0.1f, grainTexture(s.c.seed + 3, 0.6)));
   // The arch over the opening.
-  p.stroke(Path().moveTo(b.x + 6, b.y + 26).cubicTo(b.x + b.w * 0.3, b.y - 8, b.r() - b.w * 0.3, b.y - 8, b.r() - 6, b.y + 26), 5, iron);
-  p.stroke(Path().moveTo(b.x + 14, b.y + 32).cubicTo(b.x + b.w * 0.32, b.y + 4, b.r() - b.w * 0.32, b.y + 4, b.r() - 14, b.y + 32), 2, iron);
+  p.stroke(Path()
+               .moveTo(b.x + 6, b.y + 26)
+               .cubicTo(b.x + b.w * 0.3, b.y - 8, b.r() - b.w * 0.3, b.y - 8, b.r() - 6, b.y + 26),
+           5, iron);
+  p.stroke(Path()
+               .moveTo(b.x + 14, b.y + 32)
+               .cubicTo(b.x + b.w * 0.32, b.y + 4, b.r() - b.w * 0.32, b.y + 4, b.r() - 14, b.y + 32),
+           2, iron);
   // Two open leaves, seen edge-on at the sides.
   for (int side = 0; side < 2; ++side) {
     double x0 = side == 0 ? b.x + 4 : b.r() - 4, dir = side == 0 ? 1 : -1;
     double lw = b.w * 0.16;
     Path leaf;
-    leaf.moveTo(x0, b.y + 30).lineTo(x0 + dir * lw, b.y + 48).lineTo(x0 + dir * lw, b.b() - 14).lineTo(x0, b.b() - 4).close();
+    leaf.moveTo(x0, b.y + 30)
+        .lineTo(x0 + dir * lw, b.y + 48)
+        .lineTo(x0 + dir * lw, b.b() - 14)
+        .lineTo(x0, b.b() - 4)
+        .close();
     p.stroke(leaf, 3, iron);
     for (int i = 1; i < 6; ++i) {
       double t = i / 6.0, x = x0 + dir * lw * t;
       p.stroke(Path().moveTo(x, b.y + 30 + 18 * t).lineTo(x, b.b() - 4 - 10 * t), 2, iron);
-      p.fill(Path().polygon({{x - 2.5, b.y + 30 + 18 * t}, {x + 2.5, b.y + 30 + 18 * t}, {x, b.y + 22 + 18 * t}}), iron);
+      p.fill(Path().polygon({{x - 2.5, b.y + 30 + 18 * t}, {x + 2.5, b.y + 30 + 18 * t}, {x, b.y + 22 + 18 * t}}),
+             iron);
     }
   }
 }
@@ -112,11 +128,19 @@ void shapeSign(SceneCtx& s, const Box& b, const ThingOptions&, const std::vector
   // A walking figure, crossed out.
   double fx = board.cx(), fy = board.cy();
   p.fill(Path().circle(fx, fy - k * 0.22, k * 0.08), Col::hex("#2a2218"));
-  p.stroke(Path().moveTo(fx, fy - k * 0.12).lineTo(fx, fy + k * 0.1).moveTo(fx, fy + k * 0.1).lineTo(fx - k * 0.1, fy + k * 0.28)
-               .moveTo(fx, fy + k * 0.1).lineTo(fx + k * 0.1, fy + k * 0.28).moveTo(fx - k * 0.12, fy).lineTo(fx + k * 0.12, fy - k * 0.04),
+  p.stroke(Path()
+               .moveTo(fx, fy - k * 0.12)
+               .lineTo(fx, fy + k * 0.1)
+               .moveTo(fx, fy + k * 0.1)
+               .lineTo(fx - k * 0.1, fy + k * 0.28)
+               .moveTo(fx, fy + k * 0.1)
+               .lineTo(fx + k * 0.1, fy + k * 0.28)
+               .moveTo(fx - k * 0.12, fy)
+               .lineTo(fx + k * 0.12, fy - k * 0.04),
            k * 0.05, Col::hex("#2a2218"), 1, Cap::Round);
   p.stroke(Path().circle(fx, fy, k * 0.36), k * 0.06, red);
-  p.stroke(Path().moveTo(fx - k * 0.25, fy - k * 0.25).lineTo(fx + k * 0.25, fy + k * 0.25), k * 0.06, red, 1, Cap::Round);
+  p.stroke(Path().moveTo(fx - k * 0.25, fy - k * 0.25).lineTo(fx + k * 0.25, fy + k * 0.25), k * 0.06, red, 1,
+           Cap::Round);
 }
 
 void shapePath(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vector<std::string>&) {
@@ -129,9 +153,12 @@ void shapePath(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vect
   double foot = b.b();
   bool fades = foot < 319;
   Path road;
-  road.moveTo(b.x, foot).cubicTo(b.x + b.w * 0.3, b.y + b.h * 0.6, b.cx() - b.w * 0.05, b.y + b.h * top + 10, b.cx() - b.w * 0.03, b.y + b.h * top)
+  road.moveTo(b.x, foot)
+      .cubicTo(b.x + b.w * 0.3, b.y + b.h * 0.6, b.cx() - b.w * 0.05, b.y + b.h * top + 10, b.cx() - b.w * 0.03,
+               b.y + b.h * top)
       .lineTo(b.cx() + b.w * 0.03, b.y + b.h * top)
-      .cubicTo(b.cx() + b.w * 0.1, b.y + b.h * top + 10, b.r() - b.w * 0.2, b.y + b.h * 0.6, b.r(), foot).close();
+      .cubicTo(b.cx() + b.w * 0.1, b.y + b.h * top + 10, b.r() - b.w * 0.2, b.y + b.h * 0.6, b.r(), foot)
+      .close();
   Col far(0.5f, 0.48f, 0.45f, 0.35f), near(0.64f, 0.6f, 0.54f, 0.95f);
   std::vector<Stop> stops = {{0, far}, {1, near}};
   if (fades) stops = {{0, far}, {0.5f, near}, {1, near.withAlpha(0)}};
@@ -147,15 +174,23 @@ void shapeCabinDoor(SceneCtx& s, const Box& b, const ThingOptions&, const std::v
   Paint planks = Paint::linear({wall.x, 0}, {wall.r(), 0}, wood.darker(0.3), wood.darker(0.05));
   planks.withGrain(0.1f, woodTexture(s.c.seed + 2, 0.08));
   p.fill(Path().rect(wall.x, wall.y, wall.w, wall.h), planks);
-  for (double x = wall.x + 12; x < wall.r(); x += 12) p.stroke(Path().moveTo(x, wall.y).lineTo(x, wall.b()), 0.8, wood.darker(0.6));
+  for (double x = wall.x + 12; x < wall.r(); x += 12)
+    p.stroke(Path().moveTo(x, wall.y).lineTo(x, wall.b()), 0.8, wood.darker(0.6));
   Path roof;
   roof.polygon({{wall.x - 14, wall.y + 6}, {wall.cx(), wall.y - b.h * 0.28}, {wall.r() + 14, wall.y + 6}});
   p.fill(roof, Paint::linear({0, wall.y - b.h * 0.28}, {0, wall.y + 6}, Col::hex("#5a2a22"), Col::hex("#2a1410")));
   // A lit window beside the door.
   Box win{b.x - b.w * 0.5, b.y + b.h * 0.2, b.w * 0.38, b.h * 0.3};
-  p.fill(Path().circle(win.cx(), win.cy(), win.w * 1.2), glow({win.cx(), win.cy()}, win.w * 1.2, s.pal.light.withAlpha(0.35f)));
+  p.fill(Path().circle(win.cx(), win.cy(), win.w * 1.2),
+         glow({win.cx(), win.cy()}, win.w * 1.2, s.pal.light.withAlpha(0.35f)));
   p.fill(Path().rect(win.x, win.y, win.w, win.h), s.pal.light.darker(0.15));
-  p.stroke(Path().rect(win.x, win.y, win.w, win.h).moveTo(win.cx(), win.y).lineTo(win.cx(), win.b()).moveTo(win.x, win.cy()).lineTo(win.r(), win.cy()), 2, wood.darker(0.6));
+  p.stroke(Path()
+               .rect(win.x, win.y, win.w, win.h)
+               .moveTo(win.cx(), win.y)
+               .lineTo(win.cx(), win.b())
+               .moveTo(win.x, win.cy())
+               .lineTo(win.r(), win.cy()),
+           2, wood.darker(0.6));
   // The cabin's door opens at a touch: no lock is drawn on it.
   drawThing(p, "door", b.x, b.y, b.w, b.h, ThingOptions::parse("colour=#4a2a16 lock=none"));
 }
@@ -166,10 +201,14 @@ void shapeDoorway(SceneCtx& s, const Box& b, const ThingOptions& o, const std::v
   Col stone = s.pal.stone;
   Box frame{b.x - b.w * 0.22, b.y - b.h * 0.16, b.w * 1.44, b.h * 1.16};
   Path arch;
-  arch.moveTo(frame.x, frame.b()).lineTo(frame.x, frame.y + frame.w / 2).arcTo(frame.cx(), frame.y + frame.w / 2, frame.w / 2, frame.w / 2, 180, 360)
-      .lineTo(frame.r(), frame.b()).close();
+  arch.moveTo(frame.x, frame.b())
+      .lineTo(frame.x, frame.y + frame.w / 2)
+      .arcTo(frame.cx(), frame.y + frame.w / 2, frame.w / 2, frame.w / 2, 180, 360)
+      .lineTo(frame.r(), frame.b())
+      .close();
   p.shadow(arch, Col(0, 0, 0, 0.6f), 6, 0, 3);
-  p.fill(arch, Paint::linear({frame.x, 0}, {frame.r(), 0}, {{0, stone.darker(0.3)}, {0.5f, stone.lighter(0.1)}, {1, stone.darker(0.35)}})
+  p.fill(arch, Paint::linear({frame.x, 0}, {frame.r(), 0},
+                             {{0, stone.darker(0.3)}, {0.5f, stone.lighter(0.1)}, {1, stone.darker(0.35)}})
                    .withGrain(0.07f, grainTexture(s.c.seed + 4, 0.3)));
   drawThing(p, "door", b.x, b.y, b.w, b.h, ThingOptions::parse(o.flag("closed") ? "state=closed" : "state=open"));
   // Steps below.
@@ -198,16 +237,19 @@ void shapeLionMouth(SceneCtx& s, const Box& b, const ThingOptions&, const std::v
   // The mane, the face, the muzzle, the open mouth.
   Path mane;
   mane.star(cx, hy, r * 1.35, r * 1.05, 18, 0);
-  p.fill(mane, Paint::radial({cx - r * 0.2, hy - r * 0.3}, r * 1.5, r * 1.5, {{0, c.lighter(0.05)}, {1, c.darker(0.5)}}).withGrain(0.09f, tex));
+  p.fill(mane, Paint::radial({cx - r * 0.2, hy - r * 0.3}, r * 1.5, r * 1.5, {{0, c.lighter(0.05)}, {1, c.darker(0.5)}})
+                   .withGrain(0.09f, tex));
   Path face;
   face.ellipse(cx, hy, r * 0.85, r * 0.95);
-  p.fill(face, Paint::radial({cx - r * 0.2, hy - r * 0.3}, r, r, {{0, c.lighter(0.3)}, {1, c.darker(0.2)}}).withGrain(0.08f, tex));
+  p.fill(face, Paint::radial({cx - r * 0.2, hy - r * 0.3}, r, r, {{0, c.lighter(0.3)}, {1, c.darker(0.2)}})
+                   .withGrain(0.08f, tex));
   for (int side = -1; side <= 1; side += 2) {
     double ex = cx + side * r * 0.34, ey = hy - r * 0.22;
     p.fill(Path().ellipse(ex, ey, r * 0.14, r * 0.08), c.darker(0.65));
     p.stroke(Path().arcTo(ex, ey - r * 0.04, r * 0.18, r * 0.1, 200, 340), 2.5, c.darker(0.45));
   }
-  p.fill(Path().polygon({{cx - r * 0.16, hy + r * 0.06}, {cx + r * 0.16, hy + r * 0.06}, {cx, hy + r * 0.24}}), c.darker(0.55));
+  p.fill(Path().polygon({{cx - r * 0.16, hy + r * 0.06}, {cx + r * 0.16, hy + r * 0.06}, {cx, hy + r * 0.24}}),
+         c.darker(0.55));
   Path mouth;
   mouth.ellipse(cx, my, b.w * 0.62, b.h * 1.15);
   p.fill(mouth, Paint::radial({cx, my}, b.w * 0.62, b.h * 1.15, {{0, Col::hex("#140e0c")}, {1, Col::hex("#3a2a22")}}));
@@ -215,8 +257,10 @@ void shapeLionMouth(SceneCtx& s, const Box& b, const ThingOptions&, const std::v
   for (int i = -2; i <= 2; ++i) {
     if (i == 0) continue;
     double tx = cx + i * b.w * 0.2;
-    p.fill(Path().polygon({{tx - 5, my - b.h * 1.05}, {tx + 5, my - b.h * 1.05}, {tx, my - b.h * 0.55}}), Col::hex("#e8e0cc"));
-    p.fill(Path().polygon({{tx - 5, my + b.h * 1.05}, {tx + 5, my + b.h * 1.05}, {tx, my + b.h * 0.6}}), Col::hex("#e8e0cc"));
+    p.fill(Path().polygon({{tx - 5, my - b.h * 1.05}, {tx + 5, my - b.h * 1.05}, {tx, my - b.h * 0.55}}),
+           Col::hex("#e8e0cc"));
+    p.fill(Path().polygon({{tx - 5, my + b.h * 1.05}, {tx + 5, my + b.h * 1.05}, {tx, my + b.h * 0.6}}),
+           Col::hex("#e8e0cc"));
   }
 }
 
@@ -283,14 +327,15 @@ void shapeDiaryEntry(SceneCtx& s, const Box& b, const ThingOptions&, const std::
 // A soft glow marks a place worth a touch that no picture shows.
 void shapeSpot(SceneCtx& s, const Box& b, const ThingOptions&, const std::vector<std::string>&) {
   Painter& p = s.c.p;
-  p.fill(Path().ellipse(b.cx(), b.cy(), b.w * 0.5, b.h * 0.5), glow({b.cx(), b.cy()}, std::max(b.w, b.h) * 0.5, s.pal.light.withAlpha(0.22f)));
+  p.fill(Path().ellipse(b.cx(), b.cy(), b.w * 0.5, b.h * 0.5),
+         glow({b.cx(), b.cy()}, std::max(b.w, b.h) * 0.5, s.pal.light.withAlpha(0.22f)));
 }
 
 const std::map<std::string, ShapeFn>& shapes() {
   static const std::map<std::string, ShapeFn> m = {
-      {"lion", shapeLion},       {"manor", shapeManor},         {"gateway", shapeGateway},   {"sign", shapeSign},
-      {"path", shapePath},       {"cabindoor", shapeCabinDoor}, {"doorway", shapeDoorway},   {"lionmouth", shapeLionMouth},
-      {"thing", shapeThing},     {"diaryentry", shapeDiaryEntry}, {"spot", shapeSpot},
+      {"lion", shapeLion},   {"manor", shapeManor},           {"gateway", shapeGateway}, {"sign", shapeSign},
+      {"path", shapePath},   {"cabindoor", shapeCabinDoor},   {"doorway", shapeDoorway}, {"lionmouth", shapeLionMouth},
+      {"thing", shapeThing}, {"diaryentry", shapeDiaryEntry}, {"spot", shapeSpot},
   };
   return m;
 }
@@ -309,30 +354,41 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     nightSky(p, w, h, s.pal, s.c.seed, horizon);
     if (o.flag("moon")) moon(p, o.num("moonx", 400), o.num("moony", 40), 13);
     treeLine(p, w, horizon - 18, 22, s.pal.ground.darker(0.45), s.c.seed + 1);
-    p.fill(Path().rect(0, horizon, w, h - horizon), Paint::linear({0, horizon}, {0, h}, s.pal.ground, s.pal.ground.darker(0.55))
-                                                        .withGrain(0.06f, grainTexture(s.c.seed + 2, 0.2)));
+    p.fill(Path().rect(0, horizon, w, h - horizon),
+           Paint::linear({0, horizon}, {0, h}, s.pal.ground, s.pal.ground.darker(0.55))
+               .withGrain(0.06f, grainTexture(s.c.seed + 2, 0.2)));
   } else if (kind == "facade") {
     // The outside of a stone house at night: a strip of sky, masonry, gravel.
     double ground = o.num("ground", 275);
     nightSky(p, w, h, s.pal, s.c.seed, 60);
     Col stone = s.pal.stone.darker(0.35);
-    p.fill(Path().rect(0, 26, w, ground - 26), Paint::linear({0, 26}, {0, ground}, stone.darker(0.2), stone).withGrain(0.07f, grainTexture(s.c.seed + 4, 0.1)));
+    p.fill(Path().rect(0, 26, w, ground - 26), Paint::linear({0, 26}, {0, ground}, stone.darker(0.2), stone)
+                                                   .withGrain(0.07f, grainTexture(s.c.seed + 4, 0.1)));
     for (double y = 40; y < ground; y += 22)
-      for (double x = (static_cast<int>(y / 22) % 2) * 24 - 24; x < w; x += 48) p.stroke(Path().rect(x, y, 48, 22), 0.8, stone.darker(0.45).withAlpha(0.7f));
+      for (double x = (static_cast<int>(y / 22) % 2) * 24 - 24; x < w; x += 48)
+        p.stroke(Path().rect(x, y, 48, 22), 0.8, stone.darker(0.45).withAlpha(0.7f));
     p.fill(Path().rect(0, 20, w, 8), s.pal.stone.darker(0.1));
     for (double wx : {50.0, 390.0}) {
       p.fill(Path().roundRect(wx, 70, 40, 70, 3), s.pal.light.darker(0.35));
-      p.stroke(Path().roundRect(wx, 70, 40, 70, 3).moveTo(wx + 20, 70).lineTo(wx + 20, 140).moveTo(wx, 105).lineTo(wx + 40, 105), 3, stone.darker(0.5));
+      p.stroke(Path()
+                   .roundRect(wx, 70, 40, 70, 3)
+                   .moveTo(wx + 20, 70)
+                   .lineTo(wx + 20, 140)
+                   .moveTo(wx, 105)
+                   .lineTo(wx + 40, 105),
+               3, stone.darker(0.5));
       p.fill(Path().rect(wx - 4, 140, 48, 6), s.pal.stone.darker(0.05));
     }
-    p.fill(Path().rect(0, ground, w, h - ground), Paint::linear({0, ground}, {0, h}, Col(0.45f, 0.42f, 0.38f, 1), Col(0.25f, 0.23f, 0.2f, 1))
-                                                      .withGrain(0.12f, grainTexture(s.c.seed + 5, 0.7)));
+    p.fill(Path().rect(0, ground, w, h - ground),
+           Paint::linear({0, ground}, {0, h}, Col(0.45f, 0.42f, 0.38f, 1), Col(0.25f, 0.23f, 0.2f, 1))
+               .withGrain(0.12f, grainTexture(s.c.seed + 5, 0.7)));
     for (double ix : {0.0, 450.0}) hedge(p, ix - 10, ground - 30, 50, 36, s.pal.ground.lighter(0.1), s.c.seed + 6);
   } else if (kind == "cabin") {
     // Plank walls, a plank floor, one warm lamp.
     double floorY = o.num("floor", 230);
     Col wood = s.pal.wood.darker(0.15);
-    p.fill(Path().rect(0, 0, w, floorY), Paint::linear({0, 0}, {w, 0}, wood.darker(0.35), wood.darker(0.1)).withGrain(0.1f, woodTexture(s.c.seed, 0.06)));
+    p.fill(Path().rect(0, 0, w, floorY), Paint::linear({0, 0}, {w, 0}, wood.darker(0.35), wood.darker(0.1))
+                                             .withGrain(0.1f, woodTexture(s.c.seed, 0.06)));
     for (double x = 0; x < w; x += 24) p.stroke(Path().moveTo(x, 0).lineTo(x, floorY), 1, wood.darker(0.6));
     woodSurface(p, 0, floorY, w, h - floorY, s.pal.floor, s.c.seed + 7);
     p.fill(Path().rect(0, 0, w, h), glow({o.num("lampx", 300), o.num("lampy", 30)}, 300, s.pal.light.withAlpha(0.28f)));
@@ -345,8 +401,10 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
   } else if (kind == "closeup") {
     std::string surface = o.get("surface", "stone");
     if (surface == "wood") woodSurface(p, 0, 0, w, h, s.pal.wood, s.c.seed);
-    else p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0, s.pal.stone.darker(0.1)}, {1, s.pal.stone.darker(0.6)}})
-                                             .withGrain(0.08f, grainTexture(s.c.seed + 3, 0.06)));
+    else
+      p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8,
+                                                    {{0, s.pal.stone.darker(0.1)}, {1, s.pal.stone.darker(0.6)}})
+                                          .withGrain(0.08f, grainTexture(s.c.seed + 3, 0.06)));
   } else if (kind == "diary") {
     // An open diary on a desk: two pages and a spine.
     woodSurface(p, 0, 0, w, h, s.pal.wood.darker(0.2), s.c.seed);
@@ -356,8 +414,10 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     p.fill(cover, Paint::linear({0, 0}, {0, 300}, Col::hex("#5a2e1a"), Col::hex("#2e1608")));
     for (int side = 0; side < 2; ++side) {
       double x = side == 0 ? 70 : 262;
-      p.fill(Path().roundRect(x, 10, 188, 290, 4), Paint(Col::hex("#efe6cf")).withGrain(0.05f, grainTexture(s.c.seed + side, 0.1)));
-      for (double y = 30; y < 296; y += 17) p.stroke(Path().moveTo(x + 8, y).lineTo(x + 180, y), 0.6, Col(0.35f, 0.45f, 0.7f, 0.3f));
+      p.fill(Path().roundRect(x, 10, 188, 290, 4),
+             Paint(Col::hex("#efe6cf")).withGrain(0.05f, grainTexture(s.c.seed + side, 0.1)));
+      for (double y = 30; y < 296; y += 17)
+        p.stroke(Path().moveTo(x + 8, y).lineTo(x + 180, y), 0.6, Col(0.35f, 0.45f, 0.7f, 0.3f));
     }
     p.fill(Path().rect(255, 8, 10, 294), Paint::linear({255, 0}, {265, 0}, Col(0, 0, 0, 0.35f), Col(0, 0, 0, 0.1f)));
     auto title = s.c.lines();
@@ -396,7 +456,8 @@ void sizeEntryHeadings(SceneCtx& s, const std::map<std::string, Line>& lines) {
     if (auto it = lines.find(reg.name); it != lines.end() && it->second.shape == "diaryentry") {
       Box b{reg.x, reg.y, reg.w, reg.h};
       double room = b.r() - 6 - entryTextLeft(s, b);
-      s.entryHeadingSize = std::min(s.entryHeadingSize, fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
+      s.entryHeadingSize = std::min(s.entryHeadingSize,
+                                    fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
     }
 }
 
@@ -430,9 +491,11 @@ void background(DrawContext& c) {
     for (size_t i = 5; i < f.size(); ++i) rest += f[i] + " ";
     Box b{std::atof(f[1].c_str()), std::atof(f[2].c_str()), std::atof(f[3].c_str()), std::atof(f[4].c_str())};
     ThingOptions o = ThingOptions::parse(rest);
-    if (f[0] == "fog") fogBands(c.p, c.w, c.h, s.pal.fog, c.seed + 7, b.y, b.b(), static_cast<float>(o.num("strength", 0.25)));
+    if (f[0] == "fog")
+      fogBands(c.p, c.w, c.h, s.pal.fog, c.seed + 7, b.y, b.b(), static_cast<float>(o.num("strength", 0.25)));
     else if (f[0] == "hedge") hedge(c.p, b.x, b.y, b.w, b.h, s.pal.ground.lighter(0.1), c.seed + 8);
-    else if (f[0] == "tree") tree(c.p, b.x, b.b(), b.h, s.pal.ground.darker(0.2), c.seed + static_cast<std::uint32_t>(b.x));
+    else if (f[0] == "tree")
+      tree(c.p, b.x, b.b(), b.h, s.pal.ground.darker(0.2), c.seed + static_cast<std::uint32_t>(b.x));
     else if (f[0] == "wall") stonePillar(c.p, b, s.pal.stone.darker(0.15), c.seed + 9);
     else if (auto it = shapes().find(f[0]); it != shapes().end()) it->second(s, b, o, {});
     else drawThing(c.p, f[0], b.x, b.y, b.w, b.h, o);

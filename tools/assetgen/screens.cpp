@@ -26,21 +26,24 @@ std::string line(const DrawContext& c, size_t i) {
 void haloText(Painter& p, const TextStyle& st, double x, double y, const std::string& text, float halo = 0.85f) {
   TextStyle sh = st;
   sh.col = Col(0, 0, 0, halo);
-  p.layer([&](Painter& q) { drawText(q, sh, x, y + st.size * 0.06, text); }, [&](Canvas& cv) { cv.blur(st.size * 0.12 * p.scale()); });
+  p.layer([&](Painter& q) { drawText(q, sh, x, y + st.size * 0.06, text); },
+          [&](Canvas& cv) { cv.blur(st.size * 0.12 * p.scale()); });
   drawText(p, st, x, y, text);
 }
 
 void gilt(Painter& p, const TextStyle& st, double x, double y, const std::string& text) {
   TextStyle sh = st;
   sh.col = Col(0, 0, 0, 0.9f);
-  p.layer([&](Painter& q) { drawText(q, sh, x, y + st.size * 0.05, text); }, [&](Canvas& cv) { cv.blur(st.size * 0.1 * p.scale()); });
+  p.layer([&](Painter& q) { drawText(q, sh, x, y + st.size * 0.05, text); },
+          [&](Canvas& cv) { cv.blur(st.size * 0.1 * p.scale()); });
   double top = y, bottom = y + st.size * 1.2;
   p.layer([&](Painter& q) { drawText(q, st, x, y, text); },
           [&](Canvas& cv) {
             double k = p.scale();
             for (int yy = 0; yy < cv.height(); ++yy) {
               float t = static_cast<float>(std::clamp((yy / k - top) / (bottom - top), 0.0, 1.0));
-              Col g = t < 0.5f ? Col::hex("#fff2c0").mix(gold(), t * 2) : gold().mix(Col::hex("#8a5a1a"), (t - 0.5f) * 2);
+              Col g = t < 0.5f ? Col::hex("#fff2c0").mix(gold(), t * 2)
+                               : gold().mix(Col::hex("#8a5a1a"), (t - 0.5f) * 2);
               for (int xx = 0; xx < cv.width(); ++xx) {
                 float* px = cv.px(xx, yy);
                 px[0] = g.r * px[3];
@@ -65,9 +68,10 @@ void plateButton(Painter& p, double x, double y, double w, double h, const std::
 
 void roundGlyphButton(Painter& p, double cx, double cy, double r, const std::string& glyph) {
   p.shadow(Path().circle(cx, cy, r), Col(0, 0, 0, 0.5f), r * 0.15, 0, r * 0.08);
-  p.fill(Path().circle(cx, cy, r), Paint::linear({cx - r, cy - r}, {cx + r, cy + r}, gold().lighter(0.35), gold().darker(0.45)));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::linear({cx - r, cy - r}, {cx + r, cy + r}, gold().lighter(0.35), gold().darker(0.45)));
   p.fill(Path().circle(cx, cy, r * 0.84), Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3,
-                                                         {{0, Col::hex("#3a4270")}, {1, Col::hex("#161a30")}}));
+                                                        {{0, Col::hex("#3a4270")}, {1, Col::hex("#161a30")}}));
   Col c = cream();
   double k = r;
   if (glyph == "back" || glyph == "left") {
@@ -99,7 +103,11 @@ void title(DrawContext& c) {
   treeLine(p, w, 214, 24, pal.ground.darker(0.45), c.seed + 3, true);
   fogBands(p, w, h, pal.fog, c.seed + 5, 200, 300, 0.22f);
   Path drive;
-  drive.moveTo(230, 216).cubicTo(250, 250, 180, 270, 240, 320).lineTo(300, 320).cubicTo(230, 270, 280, 250, 250, 216).close();
+  drive.moveTo(230, 216)
+      .cubicTo(250, 250, 180, 270, 240, 320)
+      .lineTo(300, 320)
+      .cubicTo(230, 270, 280, 250, 250, 216)
+      .close();
   p.fill(drive, Col(0.75f, 0.7f, 0.62f, 0.25f));
   vignette(p, w, h, 0.6f);
   // The name, in gilt letters, high above the house; the caption's band
@@ -119,13 +127,19 @@ void menuBackground(DrawContext& c) {
   nightSky(p, w, h, pal, c.seed, 260);
   moon(p, 70, 150, 16);
   Path hill;
-  hill.moveTo(0, 262).cubicTo(90, 236, 200, 240, 300, 262).cubicTo(380, 276, 440, 270, 480, 262).lineTo(480, 320).lineTo(0, 320).close();
+  hill.moveTo(0, 262)
+      .cubicTo(90, 236, 200, 240, 300, 262)
+      .cubicTo(380, 276, 440, 270, 480, 262)
+      .lineTo(480, 320)
+      .lineTo(0, 320)
+      .close();
   p.fill(hill, Paint::linear({0, 236}, {0, 320}, pal.ground, pal.ground.darker(0.6)));
   manorSilhouette(p, 4, 176, 150, 80, pal, true, c.seed);
   treeLine(p, w, 252, 20, pal.ground.darker(0.5), c.seed + 2, true);
   fogBands(p, w, h, pal.fog, c.seed + 4, 240, 310, 0.2f);
   // A darker field on the right behind the buttons.
-  p.fill(Path().rect(0, 0, w, h), Paint::linear({150, 0}, {480, 0}, {{0, Col(0, 0, 0, 0)}, {1, Col(0.02f, 0.02f, 0.06f, 0.55f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::linear({150, 0}, {480, 0}, {{0, Col(0, 0, 0, 0)}, {1, Col(0.02f, 0.02f, 0.06f, 0.55f)}}));
   vignette(p, w, h, 0.55f);
 }
 
@@ -135,7 +149,8 @@ void options(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
   // A study wall and a dark card on it.
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0, Col::hex("#2a2f52")}, {1, Col::hex("#0b0f1e")}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.8, {{0, Col::hex("#2a2f52")}, {1, Col::hex("#0b0f1e")}}));
   Path card;
   card.roundRect(24, 14, 432, 296, 14);
   p.fill(card, Col(0.03f, 0.03f, 0.08f, 0.55f));
@@ -162,20 +177,23 @@ void options(DrawContext& c) {
     fr.roundRect(x + 2, 196, 49, 39, 5);
     p.fill(fr, Col(0, 0, 0, 0.35f));
     p.stroke(fr, 1.5, gold().withAlpha(0.7f));
-    p.layer([&](Painter& q) {
-      double fx = code[1] == 's' ? 261 : 339.5, fy = 202.5;
-      if (code[1] == 's') {
-        q.fill(Path().rect(fx, fy, 37, 28), Col::hex("#c60b1e"));
-        q.fill(Path().rect(fx, fy + 7, 37, 14), Col::hex("#ffc400"));
-      } else {
-        q.fill(Path().rect(fx, fy, 37, 28), Col::hex("#012169"));
-        q.stroke(Path().moveTo(fx, fy).lineTo(fx + 37, fy + 28).moveTo(fx + 37, fy).lineTo(fx, fy + 28), 5, Col(1, 1, 1, 1), 1, Cap::Butt);
-        q.fill(Path().rect(fx + 15, fy, 7, 28), Col(1, 1, 1, 1));
-        q.fill(Path().rect(fx, fy + 11, 37, 6), Col(1, 1, 1, 1));
-        q.fill(Path().rect(fx + 16.5, fy, 4, 28), Col::hex("#c8102e"));
-        q.fill(Path().rect(fx, fy + 12.5, 37, 3), Col::hex("#c8102e"));
-      }
-    }, {}, 0.3f);
+    p.layer(
+        [&](Painter& q) {
+          double fx = code[1] == 's' ? 261 : 339.5, fy = 202.5;
+          if (code[1] == 's') {
+            q.fill(Path().rect(fx, fy, 37, 28), Col::hex("#c60b1e"));
+            q.fill(Path().rect(fx, fy + 7, 37, 14), Col::hex("#ffc400"));
+          } else {
+            q.fill(Path().rect(fx, fy, 37, 28), Col::hex("#012169"));
+            q.stroke(Path().moveTo(fx, fy).lineTo(fx + 37, fy + 28).moveTo(fx + 37, fy).lineTo(fx, fy + 28), 5,
+                     Col(1, 1, 1, 1), 1, Cap::Butt);
+            q.fill(Path().rect(fx + 15, fy, 7, 28), Col(1, 1, 1, 1));
+            q.fill(Path().rect(fx, fy + 11, 37, 6), Col(1, 1, 1, 1));
+            q.fill(Path().rect(fx + 16.5, fy, 4, 28), Col::hex("#c8102e"));
+            q.fill(Path().rect(fx, fy + 12.5, 37, 3), Col::hex("#c8102e"));
+          }
+        },
+        {}, 0.3f);
   }
   // The reset button at the reset hotspot (116,256) 258x45; back at (416,0) 64x61.
   plateButton(p, 116, 256, 258, 45, line(c, 4), 17);
@@ -239,11 +257,14 @@ void introTable(DrawContext& c) {
   Painter& p = c.p;
   double w = c.w, h = c.h;
   woodSurface(p, 0, 0, w, h, Col::hex("#5a3620"), c.seed);
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({150, 90}, 380, 300, {{0, Col(1, 0.85f, 0.55f, 0.22f)}, {1, Col(0, 0, 0, 0.55f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({150, 90}, 380, 300, {{0, Col(1, 0.85f, 0.55f, 0.22f)}, {1, Col(0, 0, 0, 0.55f)}}));
   // A pen, a cup and an envelope at the edges of the table.
   p.fill(Path().circle(420, 262, 34), Col(0, 0, 0, 0.3f));
-  p.fill(Path().circle(416, 258, 32), Paint::radial({408, 250}, 40, 40, {{0, Col::hex("#f2f2ee")}, {1, Col::hex("#b8b8b0")}}));
-  p.fill(Path().circle(416, 258, 24), Paint::radial({412, 254}, 28, 28, {{0, Col::hex("#6a3a1a")}, {1, Col::hex("#2a140a")}}));
+  p.fill(Path().circle(416, 258, 32),
+         Paint::radial({408, 250}, 40, 40, {{0, Col::hex("#f2f2ee")}, {1, Col::hex("#b8b8b0")}}));
+  p.fill(Path().circle(416, 258, 24),
+         Paint::radial({412, 254}, 28, 28, {{0, Col::hex("#6a3a1a")}, {1, Col::hex("#2a140a")}}));
   p.save();
   p.rotate(-20, 60, 290);
   p.fill(Path().roundRect(10, 286, 110, 6, 3), Col::hex("#1a1a22"));
@@ -257,7 +278,8 @@ void newspaper(DrawContext& c) {
   double w = c.w, h = c.h;
   Col paper = Col::hex("#e9e2cc"), inkc = Col::hex("#1c1a16");
   p.fill(Path().rect(0, 0, w, h), Paint(paper).withGrain(0.05f, grainTexture(c.seed, 0.12)));
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.7, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.4f, 0.3f, 0.1f, 0.25f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, w * 0.7, h * 0.7, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0.4f, 0.3f, 0.1f, 0.25f)}}));
   // Masthead.
   TextStyle mast{Face::SerifBold, 30, inkc, Align::Center, 1};
   mast.size = fitSize(mast, c.say("head"), w - 30, 10);
@@ -277,21 +299,23 @@ void newspaper(DrawContext& c) {
   p.save();
   Palette pal = paletteFrom(c.palette());
   p.fill(Path().rect(14, y, pw, ph), Col::hex("#202020"));
-  p.layer([&](Painter& q) {
-    q.save();
-    q.translate(14, y);
-    nightSky(q, pw, ph, pal, c.seed + 1, ph * 0.85);
-    manorSilhouette(q, 20, 26, 130, 62, pal, true, c.seed);
-    q.fill(Path().rect(0, ph * 0.82, pw, ph * 0.18), pal.ground.darker(0.4));
-    q.restore();
-  }, [&](Canvas& lc) {
-    // A newspaper photograph is grey.
-    for (size_t i = 0; i < lc.data().size(); i += 4) {
-      float g = lc.data()[i] * 0.3f + lc.data()[i + 1] * 0.59f + lc.data()[i + 2] * 0.11f;
-      g = g * 1.3f + 0.05f * lc.data()[i + 3];
-      lc.data()[i] = lc.data()[i + 1] = lc.data()[i + 2] = std::min(g, lc.data()[i + 3]);
-    }
-  });
+  p.layer(
+      [&](Painter& q) {
+        q.save();
+        q.translate(14, y);
+        nightSky(q, pw, ph, pal, c.seed + 1, ph * 0.85);
+        manorSilhouette(q, 20, 26, 130, 62, pal, true, c.seed);
+        q.fill(Path().rect(0, ph * 0.82, pw, ph * 0.18), pal.ground.darker(0.4));
+        q.restore();
+      },
+      [&](Canvas& lc) {
+        // A newspaper photograph is grey.
+        for (size_t i = 0; i < lc.data().size(); i += 4) {
+          float g = lc.data()[i] * 0.3f + lc.data()[i + 1] * 0.59f + lc.data()[i + 2] * 0.11f;
+          g = g * 1.3f + 0.05f * lc.data()[i + 3];
+          lc.data()[i] = lc.data()[i + 1] = lc.data()[i + 2] = std::min(g, lc.data()[i + 3]);
+        }
+      });
   p.restore();
   p.stroke(Path().rect(14, y, pw, ph), 1, inkc);
   TextStyle cap{Face::SerifItalic, 7.5, inkc, Align::Left, 1.15};
@@ -338,7 +362,8 @@ void introLetter(DrawContext& c) {
     return t;
   };
   // The words fill the sheet: as large as the space below the greeting allows.
-  while (bs.size < 16 && height(TextStyle{bs.face, bs.size + 0.25, bs.col, bs.align, bs.lineHeight}) < 200) bs.size += 0.25;
+  while (bs.size < 16 && height(TextStyle{bs.face, bs.size + 0.25, bs.col, bs.align, bs.lineHeight}) < 200)
+    bs.size += 0.25;
   double y = 46;
   for (const auto& para : c.lines()) {
     y += drawParagraph(p, bs, 54, y, 372, para);
@@ -347,7 +372,8 @@ void introLetter(DrawContext& c) {
   TextStyle ss{Face::SerifBoldItalic, 13, Col::hex("#5a2010"), Align::Right, 1.2};
   drawText(p, ss, 426, std::min(252.0, y), c.say("sign"));
   p.restore();
-  p.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, 140}, 380, 260, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0, 0, 0, 0.5f)}}));
+  p.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, 140}, 380, 260, {{0.6f, Col(0, 0, 0, 0)}, {1, Col(0, 0, 0, 0.5f)}}));
 }
 
 // ---------------------------------------------------------------- notebook
@@ -364,11 +390,13 @@ void notebookIndex(DrawContext& c) {
   Path cover;
   cover.roundRect(ox + 6, oy + 4, 468, 312, 14);
   p.shadow(cover, Col(0, 0, 0, 0.7f), 8, 3, 5);
-  p.fill(cover, Paint::linear({0, oy}, {0, oy + 316}, Col::hex("#6a3a20"), Col::hex("#3a1e10")).withGrain(0.06f, grainTexture(c.seed, 0.2)));
+  p.fill(cover, Paint::linear({0, oy}, {0, oy + 316}, Col::hex("#6a3a20"), Col::hex("#3a1e10"))
+                    .withGrain(0.06f, grainTexture(c.seed, 0.2)));
   Path left, right;
   left.roundRect(ox + 18, oy + 12, 220, 296, 6);
   right.roundRect(ox + 242, oy + 12, 220, 296, 6);
-  for (auto* page : {&left, &right}) p.fill(*page, Paint(Col::hex("#efe6cf")).withGrain(0.04f, grainTexture(c.seed + 1, 0.1)));
+  for (auto* page : {&left, &right})
+    p.fill(*page, Paint(Col::hex("#efe6cf")).withGrain(0.04f, grainTexture(c.seed + 1, 0.1)));
   p.fill(Path().rect(ox + 236, oy + 12, 8, 296), Col(0, 0, 0, 0.25f));
   Col inkc = Col::hex("#442510");
   // Clues: two photos pinned, top left (canvas 42,13 to 226,164).
@@ -387,16 +415,24 @@ void notebookIndex(DrawContext& c) {
   }
   // Maps: a folded map with a path and a cross, top right (257,15 to 429,175).
   Path map;
-  map.polygon({{ox + 272, oy + 34}, {ox + 322, oy + 26}, {ox + 372, oy + 34}, {ox + 420, oy + 26}, {ox + 420, oy + 150},
-               {ox + 372, oy + 158}, {ox + 322, oy + 150}, {ox + 272, oy + 158}});
+  map.polygon({{ox + 272, oy + 34},
+               {ox + 322, oy + 26},
+               {ox + 372, oy + 34},
+               {ox + 420, oy + 26},
+               {ox + 420, oy + 150},
+               {ox + 372, oy + 158},
+               {ox + 322, oy + 150},
+               {ox + 272, oy + 158}});
   p.shadow(map, Col(0, 0, 0, 0.35f), 2, 1, 1.5);
   p.fill(map, Col::hex("#e8d9a8"));
-  p.stroke(Path().moveTo(ox + 322, oy + 26).lineTo(ox + 322, oy + 150).moveTo(ox + 372, oy + 34).lineTo(ox + 372, oy + 158), 1,
-           Col(0.5f, 0.4f, 0.2f, 0.6f));
+  p.stroke(
+      Path().moveTo(ox + 322, oy + 26).lineTo(ox + 322, oy + 150).moveTo(ox + 372, oy + 34).lineTo(ox + 372, oy + 158),
+      1, Col(0.5f, 0.4f, 0.2f, 0.6f));
   p.stroke(Path().moveTo(ox + 286, oy + 140).cubicTo(ox + 310, oy + 90, ox + 350, oy + 120, ox + 390, oy + 60), 2,
            Col(0.6f, 0.2f, 0.15f, 0.8f));
-  p.stroke(Path().moveTo(ox + 382, oy + 52).lineTo(ox + 398, oy + 68).moveTo(ox + 398, oy + 52).lineTo(ox + 382, oy + 68), 3,
-           Col::hex("#a8261e"), 1, Cap::Round);
+  p.stroke(
+      Path().moveTo(ox + 382, oy + 52).lineTo(ox + 398, oy + 68).moveTo(ox + 398, oy + 52).lineTo(ox + 382, oy + 68), 3,
+      Col::hex("#a8261e"), 1, Cap::Round);
   p.stroke(map, 1.2, Col(0.4f, 0.3f, 0.15f, 0.8f));
   // Hints: a lamp and a question mark, bottom centre (150,174 to 334,313).
   double hx = ox + 242, hy = oy + 240;

@@ -93,7 +93,8 @@ const std::map<std::string, Recipe>& recipes() {
          Buffer b = silence(1.4);
          const double notes[3] = {1318.5, 1975.5, 2637.0};
          for (int i = 0; i < 3; ++i)
-           strike(b, 0.09 * i, notes[i] * p.pitch, {1, 2.0, 3.0, 4.2, 5.4}, {1, 0.35, 0.2, 0.12, 0.06}, 0.32, 0.5 - i * 0.1);
+           strike(b, 0.09 * i, notes[i] * p.pitch, {1, 2.0, 3.0, 4.2, 5.4}, {1, 0.35, 0.2, 0.12, 0.06}, 0.32,
+                  0.5 - i * 0.1);
          return finish(b, 0.7, 0.5, 0.35);
        }},
       {"tray",
@@ -350,7 +351,8 @@ const std::map<std::string, Recipe>& recipes() {
          double d = len(p, 2.2);
          Buffer b = silence(d + 0.3);
          grind(b, 0, d, 500 * p.pitch, 0.8, rng);
-         for (int i = 0; i < static_cast<int>(d * 5); ++i) tick(b, rng.range(0, d), rng.range(800, 1800), 2, 0.2, 0.01, rng);
+         for (int i = 0; i < static_cast<int>(d * 5); ++i)
+           tick(b, rng.range(0, d), rng.range(800, 1800), 2, 0.2, 0.01, rng);
          thump(b, d - 0.05, 60, 0.6, 0.08);
          return finish(b, 0.7, 0.5, 0.3);
        }},

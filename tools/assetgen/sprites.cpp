@@ -90,8 +90,12 @@ void sprite(DrawContext& c) {
     for (int i = 0; i < 5; ++i) {
       double cx = rng.range(6, c.w - 6), cy = rng.range(8, c.h - 8), s = rng.range(3, 6);
       Path d;
-      d.moveTo(cx, cy - s * 1.8).cubicTo(cx + s * 0.9, cy - s * 0.4, cx + s, cy + s, cx, cy + s).cubicTo(cx - s, cy + s, cx - s * 0.9, cy - s * 0.4, cx, cy - s * 1.8).close();
-      p.fill(d, Paint::radial({cx - s * 0.3, cy}, s * 1.5, s * 1.8, {{0, Col(0.85f, 0.95f, 1, 0.95f)}, {1, Col(0.45f, 0.65f, 0.9f, 0.8f)}}));
+      d.moveTo(cx, cy - s * 1.8)
+          .cubicTo(cx + s * 0.9, cy - s * 0.4, cx + s, cy + s, cx, cy + s)
+          .cubicTo(cx - s, cy + s, cx - s * 0.9, cy - s * 0.4, cx, cy - s * 1.8)
+          .close();
+      p.fill(d, Paint::radial({cx - s * 0.3, cy}, s * 1.5, s * 1.8,
+                              {{0, Col(0.85f, 0.95f, 1, 0.95f)}, {1, Col(0.45f, 0.65f, 0.9f, 0.8f)}}));
       p.fill(Path().circle(cx - s * 0.35, cy - s * 0.1, s * 0.3), Col(1, 1, 1, 0.9f));
     }
     return;
@@ -100,7 +104,8 @@ void sprite(DrawContext& c) {
     // The map's marker: a small glowing red pin head.
     double r = c.w / 2;
     p.fill(Path().circle(r, r, r), glow({r, r}, r, Col(1, 0.3f, 0.2f, 0.8f)));
-    p.fill(Path().circle(r, r, r * 0.5), Paint::radial({r * 0.8, r * 0.8}, r * 0.6, r * 0.6, {{0, Col::hex("#ffd0c0")}, {1, Col::hex("#d02010")}}));
+    p.fill(Path().circle(r, r, r * 0.5),
+           Paint::radial({r * 0.8, r * 0.8}, r * 0.6, r * 0.6, {{0, Col::hex("#ffd0c0")}, {1, Col::hex("#d02010")}}));
   }
 }
 

@@ -37,9 +37,12 @@ double blep(double t, double dt) {
 
 double osc(Wave w, double phase, double dt) {
   switch (w) {
-    case Wave::Sine: return std::sin(kTau * phase);
-    case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5);
-    case Wave::Saw: return 2 * phase - 1 - blep(phase, dt);
+    case Wave::Sine:
+      return std::sin(kTau * phase);
+    case Wave::Triangle:
+      return 1 - 4 * std::abs(phase - 0.5);
+    case Wave::Saw:
+      return 2 * phase - 1 - blep(phase, dt);
     case Wave::Square: {
       double v = phase < 0.5 ? 1 : -1;
       v += blep(phase, dt);
@@ -327,7 +330,8 @@ bool writeWav(const std::string& path, const Buffer& left, const Buffer& right, 
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     auto u32 = [&](std::uint32_t v) {
-      char c[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+      char c[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                   static_cast<char>(v >> 24)};
       out.write(c, 4);
     };
     auto u16 = [&](std::uint16_t v) {

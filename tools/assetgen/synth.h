@@ -22,8 +22,8 @@ enum class Wave { Sine, Triangle, Square, Saw, Pulse25 };
 // seconds before the end, which fades to silence.
 struct Env {
   double attack = 0.005;
-  double decay = 0.2;    // time constant, seconds
-  double sustain = 0;    // level after the decay
+  double decay = 0.2;  // time constant, seconds
+  double sustain = 0;  // level after the decay
   double release = 0.01;
 };
 

@@ -76,18 +76,42 @@ double measure(const TextStyle& st, const std::string& text) {
 std::string facePath(Face face) {
   const char* file = "DejaVuSans.ttf";
   switch (face) {
-    case Face::Sans: file = "DejaVuSans.ttf"; break;
-    case Face::SansBold: file = "DejaVuSans-Bold.ttf"; break;
-    case Face::SansCondensed: file = "DejaVuSansCondensed.ttf"; break;
-    case Face::SansCondensedBold: file = "DejaVuSansCondensed-Bold.ttf"; break;
-    case Face::Serif: file = "DejaVuSerif.ttf"; break;
-    case Face::SerifBold: file = "DejaVuSerif-Bold.ttf"; break;
-    case Face::SerifItalic: file = "DejaVuSerif-Italic.ttf"; break;
-    case Face::SerifBoldItalic: file = "DejaVuSerif-BoldItalic.ttf"; break;
-    case Face::SerifCondensed: file = "DejaVuSerifCondensed.ttf"; break;
-    case Face::SerifCondensedItalic: file = "DejaVuSerifCondensed-Italic.ttf"; break;
-    case Face::Mono: file = "DejaVuSansMono.ttf"; break;
-    case Face::MonoBold: file = "DejaVuSansMono-Bold.ttf"; break;
+    case Face::Sans:
+      file = "DejaVuSans.ttf";
+      break;
+    case Face::SansBold:
+      file = "DejaVuSans-Bold.ttf";
+      break;
+    case Face::SansCondensed:
+      file = "DejaVuSansCondensed.ttf";
+      break;
+    case Face::SansCondensedBold:
+      file = "DejaVuSansCondensed-Bold.ttf";
+      break;
+    case Face::Serif:
+      file = "DejaVuSerif.ttf";
+      break;
+    case Face::SerifBold:
+      file = "DejaVuSerif-Bold.ttf";
+      break;
+    case Face::SerifItalic:
+      file = "DejaVuSerif-Italic.ttf";
+      break;
+    case Face::SerifBoldItalic:
+      file = "DejaVuSerif-BoldItalic.ttf";
+      break;
+    case Face::SerifCondensed:
+      file = "DejaVuSerifCondensed.ttf";
+      break;
+    case Face::SerifCondensedItalic:
+      file = "DejaVuSerifCondensed-Italic.ttf";
+      break;
+    case Face::Mono:
+      file = "DejaVuSansMono.ttf";
+      break;
+    case Face::MonoBold:
+      file = "DejaVuSansMono-Bold.ttf";
+      break;
   }
   return std::string(kDir) + file;
 }
@@ -193,7 +217,8 @@ void drawText(Painter& p, const TextStyle& st, double x, double y, const std::st
     Affine2 toPx = t * Affine2{1 / ppp, 0, 0, 1 / ppp, left, top};
     Affine2 inv = toPx.inverse();
     Pt c[4] = {toPx.apply({0, 0}), toPx.apply({static_cast<double>(s->w), 0}),
-               toPx.apply({0, static_cast<double>(s->h)}), toPx.apply({static_cast<double>(s->w), static_cast<double>(s->h)})};
+               toPx.apply({0, static_cast<double>(s->h)}),
+               toPx.apply({static_cast<double>(s->w), static_cast<double>(s->h)})};
     double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& q : c) {
       x0 = std::min(x0, q.x);

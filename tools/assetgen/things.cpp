@@ -17,7 +17,8 @@ Col ink(Col c) { return c.darker(0.6).withAlpha(0.9f); }
 
 // Metal shading across a shape: light band near the top-left.
 Paint metalPaint(double x0, double y0, double x1, double y1, Col c) {
-  return Paint::linear({x0, y0}, {x1, y1}, {{0, c.lighter(0.45)}, {0.35, c.lighter(0.1)}, {0.6, c}, {1, c.darker(0.35)}});
+  return Paint::linear({x0, y0}, {x1, y1},
+                       {{0, c.lighter(0.45)}, {0.35, c.lighter(0.1)}, {0.6, c}, {1, c.darker(0.35)}});
 }
 
 void outlined(Painter& p, const Path& path, const Paint& fill, Col line, double width) {
@@ -29,10 +30,13 @@ void outlined(Painter& p, const Path& path, const Paint& fill, Col line, double 
 
 void key(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   std::string style = o.get("style", "small");
-  Col c = o.col("colour", style == "big" ? Col::hex("#8a9099") : style == "silver" ? Col::hex("#c9ced6")
-                          : style == "clover" ? Col::hex("#e0b440") : style == "orange" ? Col::hex("#f08a24")
-                          : style == "cylinder" ? Col::hex("#b8bcc4") : style == "coded" ? Col::hex("#6b7280")
-                                                                          : Col::hex("#d4a94a"));
+  Col c = o.col("colour", style == "big"        ? Col::hex("#8a9099")
+                          : style == "silver"   ? Col::hex("#c9ced6")
+                          : style == "clover"   ? Col::hex("#e0b440")
+                          : style == "orange"   ? Col::hex("#f08a24")
+                          : style == "cylinder" ? Col::hex("#b8bcc4")
+                          : style == "coded"    ? Col::hex("#6b7280")
+                                                : Col::hex("#d4a94a"));
   double angle = o.num("angle", 0);
   // The design box is the key's bounds once turned, so a slanted key fills
   // an icon as well as a level one fills its strip.
@@ -59,12 +63,25 @@ void key(Painter& p, double x, double y, double w, double h, const ThingOptions&
   } else if (style == "coded") {
     bit.rect(58, sy + sh, 34, 9);
   } else if (style == "orange") {
-    bit.polygon({{62, sy + sh}, {92, sy + sh}, {92, sy + sh + 8}, {86, sy + sh + 8}, {84, sy + sh + 4}, {78, sy + sh + 8},
-                 {74, sy + sh + 4}, {70, sy + sh + 8}, {62, sy + sh + 8}});
+    bit.polygon({{62, sy + sh},
+                 {92, sy + sh},
+                 {92, sy + sh + 8},
+                 {86, sy + sh + 8},
+                 {84, sy + sh + 4},
+                 {78, sy + sh + 8},
+                 {74, sy + sh + 4},
+                 {70, sy + sh + 8},
+                 {62, sy + sh + 8}});
   } else {
     double bh = style == "big" ? 13 : 10;
-    bit.polygon({{76, sy + sh - 1}, {94, sy + sh - 1}, {94, sy + sh + bh}, {89, sy + sh + bh}, {89, sy + sh + bh * 0.55},
-                 {84, sy + sh + bh * 0.55}, {84, sy + sh + bh}, {76, sy + sh + bh}});
+    bit.polygon({{76, sy + sh - 1},
+                 {94, sy + sh - 1},
+                 {94, sy + sh + bh},
+                 {89, sy + sh + bh},
+                 {89, sy + sh + bh * 0.55},
+                 {84, sy + sh + bh * 0.55},
+                 {84, sy + sh + bh},
+                 {76, sy + sh + bh}});
   }
   Path body;
   body.append(shaft).append(bit);
@@ -86,7 +103,10 @@ void key(Painter& p, double x, double y, double w, double h, const ThingOptions&
   } else {
     bow.circle(17, 20, 12);
   }
-  Col bowCol = style == "orange" ? c : style == "coded" ? Col::hex("#30343c") : style == "cylinder" ? Col::hex("#e3c029") : c;
+  Col bowCol = style == "orange"     ? c
+               : style == "coded"    ? Col::hex("#30343c")
+               : style == "cylinder" ? Col::hex("#e3c029")
+                                     : c;
   outlined(p, bow, metalPaint(0, 4, 30, 36, bowCol), ink(bowCol), lw);
   // The hole through the bow (or a band on the plastic heads).
   if (style == "orange" || style == "coded" || style == "cylinder") {
@@ -116,11 +136,13 @@ void book(Painter& p, double x, double y, double w, double h, const ThingOptions
   Path pages;
   pages.roundRect(18, 10, 54, 80, 3);
   p.fill(pages, Col::hex("#efe6cf"));
-  for (int i = 0; i < 6; ++i) p.stroke(Path().moveTo(66, 16 + i * 12).lineTo(71, 16 + i * 12), 0.8, Col(0.6f, 0.55f, 0.45f, 0.8f));
+  for (int i = 0; i < 6; ++i)
+    p.stroke(Path().moveTo(66, 16 + i * 12).lineTo(71, 16 + i * 12), 0.8, Col(0.6f, 0.55f, 0.45f, 0.8f));
   Path cover;
   cover.roundRect(10, 6, 56, 86, 4);
-  outlined(p, cover, Paint::linear({10, 0}, {66, 0}, {{0, c.darker(0.35)}, {0.15, c.lighter(0.15)}, {1, c.darker(0.1)}}),
-           ink(c), 2);
+  outlined(p, cover,
+           Paint::linear({10, 0}, {66, 0}, {{0, c.darker(0.35)}, {0.15, c.lighter(0.15)}, {1, c.darker(0.1)}}), ink(c),
+           2);
   p.fill(Path().rect(10, 6, 9, 86), c.darker(0.3));
   p.stroke(Path().roundRect(24, 16, 36, 66, 2), 1.5, Col::hex("#e8c860"));
   std::string mark = o.get("mark");
@@ -168,7 +190,8 @@ void bulb(Painter& p, double x, double y, double w, double h, const ThingOptions
   Path base;
   base.roundRect(22, 62, 26, 22, 3);
   p.fill(base, metalPaint(22, 62, 48, 84, Col::hex("#b0b4b8")));
-  for (int i = 0; i < 4; ++i) p.stroke(Path().moveTo(22, 66 + i * 5).lineTo(48, 68 + i * 5), 1.2, Col(0.35f, 0.36f, 0.38f, 0.8f));
+  for (int i = 0; i < 4; ++i)
+    p.stroke(Path().moveTo(22, 66 + i * 5).lineTo(48, 68 + i * 5), 1.2, Col(0.35f, 0.36f, 0.38f, 0.8f));
   p.fill(Path().roundRect(29, 84, 12, 8, 3), Col::hex("#3a3a3a"));
   p.stroke(Path().arcTo(35, 30, 16, 16, 200, 250), 3, Col(1, 1, 1, 0.7f), 1, Cap::Round);
 }
@@ -234,8 +257,12 @@ void heartGem(Painter& p, double x, double y, double w, double h, const ThingOpt
   Col c = o.col("colour", Col::hex("#2fb86a"));
   Fit f(p, x, y, w, h, 100, 100);
   Path heart;
-  heart.moveTo(50, 88).cubicTo(20, 66, 6, 48, 10, 30).cubicTo(14, 12, 40, 8, 50, 28).cubicTo(60, 8, 86, 12, 90, 30)
-      .cubicTo(94, 48, 80, 66, 50, 88).close();
+  heart.moveTo(50, 88)
+      .cubicTo(20, 66, 6, 48, 10, 30)
+      .cubicTo(14, 12, 40, 8, 50, 28)
+      .cubicTo(60, 8, 86, 12, 90, 30)
+      .cubicTo(94, 48, 80, 66, 50, 88)
+      .close();
   p.fill(heart, Paint::radial({38, 30}, 60, 60, {{0, c.lighter(0.55)}, {0.5, c}, {1, c.darker(0.45)}}));
   // Facets.
   Col fl = c.lighter(0.4).withAlpha(0.6f);
@@ -296,9 +323,19 @@ void bottle(Painter& p, double x, double y, double w, double h, const ThingOptio
   p.save();
   p.rotate(angle, 20, 50);
   Path b;
-  b.moveTo(15, 4).lineTo(25, 4).lineTo(25, 28).cubicTo(36, 34, 36, 40, 36, 46).lineTo(36, 94).cubicTo(36, 97, 34, 98, 31, 98)
-      .lineTo(9, 98).cubicTo(6, 98, 4, 97, 4, 94).lineTo(4, 46).cubicTo(4, 40, 4, 34, 15, 28).close();
-  p.fill(b, Paint::linear({4, 0}, {36, 0}, {{0, glass.darker(0.3)}, {0.3, glass.lighter(0.25)}, {1, glass.darker(0.4)}}));
+  b.moveTo(15, 4)
+      .lineTo(25, 4)
+      .lineTo(25, 28)
+      .cubicTo(36, 34, 36, 40, 36, 46)
+      .lineTo(36, 94)
+      .cubicTo(36, 97, 34, 98, 31, 98)
+      .lineTo(9, 98)
+      .cubicTo(6, 98, 4, 97, 4, 94)
+      .lineTo(4, 46)
+      .cubicTo(4, 40, 4, 34, 15, 28)
+      .close();
+  p.fill(b,
+         Paint::linear({4, 0}, {36, 0}, {{0, glass.darker(0.3)}, {0.3, glass.lighter(0.25)}, {1, glass.darker(0.4)}}));
   p.stroke(b, 1.8, ink(glass));
   p.fill(Path().roundRect(14, 0, 12, 9, 2), Col::hex("#a8784a"));
   // Label.
@@ -333,7 +370,12 @@ void medallion(Painter& p, double x, double y, double w, double h, const ThingOp
     p.fill(Path().rect(28, 64, 44, 7), relief);
   } else if (mark == "shield") {  // bravery
     Path s;
-    s.moveTo(30, 30).lineTo(70, 30).lineTo(70, 50).cubicTo(70, 64, 60, 72, 50, 78).cubicTo(40, 72, 30, 64, 30, 50).close();
+    s.moveTo(30, 30)
+        .lineTo(70, 30)
+        .lineTo(70, 50)
+        .cubicTo(70, 64, 60, 72, 50, 78)
+        .cubicTo(40, 72, 30, 64, 30, 50)
+        .close();
     p.fill(s, relief);
     p.stroke(Path().moveTo(50, 34).lineTo(50, 72), 3, gold.lighter(0.2));
     p.stroke(Path().moveTo(34, 48).lineTo(66, 48), 3, gold.lighter(0.2));
@@ -365,11 +407,16 @@ void shovel(Painter& p, double x, double y, double w, double h, const ThingOptio
   Fit f(p, x, y, w, h, 100, 100);
   p.save();
   p.rotate(-40, 50, 50);
-  p.stroke(Path().moveTo(50, 8).lineTo(50, 62), 7, Paint::linear({46, 0}, {54, 0}, Col::hex("#b07a46"), Col::hex("#6b4526")),
-           1, Cap::Round);
+  p.stroke(Path().moveTo(50, 8).lineTo(50, 62), 7,
+           Paint::linear({46, 0}, {54, 0}, Col::hex("#b07a46"), Col::hex("#6b4526")), 1, Cap::Round);
   p.stroke(Path().moveTo(40, 8).lineTo(60, 8), 6, Col::hex("#3b2a1a"), 1, Cap::Round);
   Path blade;
-  blade.moveTo(36, 60).lineTo(64, 60).lineTo(64, 80).cubicTo(64, 90, 56, 98, 50, 100).cubicTo(44, 98, 36, 90, 36, 80).close();
+  blade.moveTo(36, 60)
+      .lineTo(64, 60)
+      .lineTo(64, 80)
+      .cubicTo(64, 90, 56, 98, 50, 100)
+      .cubicTo(44, 98, 36, 90, 36, 80)
+      .close();
   outlined(p, blade, metalPaint(36, 60, 64, 100, Col::hex("#9aa3ad")), Col::hex("#3b4047"), 2);
   p.restore();
 }
@@ -394,19 +441,26 @@ void shieldThing(Painter& p, double x, double y, double w, double h, const Thing
   Fit f(p, x, y, w, h, 100, 110);
   Col c = o.col("colour", Col::hex("#8c2a2a"));
   Path s;
-  s.moveTo(10, 10).lineTo(90, 10).lineTo(90, 50).cubicTo(90, 80, 70, 96, 50, 106).cubicTo(30, 96, 10, 80, 10, 50).close();
+  s.moveTo(10, 10)
+      .lineTo(90, 10)
+      .lineTo(90, 50)
+      .cubicTo(90, 80, 70, 96, 50, 106)
+      .cubicTo(30, 96, 10, 80, 10, 50)
+      .close();
   p.fill(s, Paint::radial({40, 40}, 70, 80, {{0, c.lighter(0.25)}, {1, c.darker(0.35)}}));
   p.stroke(s, 6, metalPaint(10, 10, 90, 106, Col::hex("#c8ccd2")));
   p.fill(Path().rect(44, 14, 12, 86), Col::hex("#e6c35a"));
   p.fill(Path().rect(14, 44, 72, 12), Col::hex("#e6c35a"));
-  for (auto [cx, cy] : std::vector<std::pair<double, double>>{{18, 18}, {82, 18}, {50, 96}}) p.fill(Path().circle(cx, cy, 2.5), Col::hex("#e8ecf0"));
+  for (auto [cx, cy] : std::vector<std::pair<double, double>>{{18, 18}, {82, 18}, {50, 96}})
+    p.fill(Path().circle(cx, cy, 2.5), Col::hex("#e8ecf0"));
 }
 
 void corkscrew(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 100, 100);
   Path handle;
   handle.roundRect(14, 10, 72, 16, 8);
-  outlined(p, handle, Paint::linear({0, 10}, {0, 26}, Col::hex("#a8744a"), Col::hex("#5e3a20")), Col::hex("#2e1a0c"), 2);
+  outlined(p, handle, Paint::linear({0, 10}, {0, 26}, Col::hex("#a8744a"), Col::hex("#5e3a20")), Col::hex("#2e1a0c"),
+           2);
   p.stroke(Path().moveTo(50, 26).lineTo(50, 40), 4, metalPaint(48, 26, 52, 40, Col::hex("#b8bec6")));
   Path spiral;
   for (int i = 0; i <= 80; ++i) {
@@ -474,9 +528,17 @@ void gasCan(Painter& p, double x, double y, double w, double h, const ThingOptio
   Fit f(p, x, y, w, h, 90, 100);
   Col red = Col::hex("#c8281e");
   Path can;
-  can.moveTo(14, 26).lineTo(62, 26).lineTo(80, 44).lineTo(80, 92).cubicTo(80, 96, 78, 98, 74, 98).lineTo(16, 98)
-      .cubicTo(12, 98, 10, 96, 10, 92).lineTo(10, 30).close();
-  outlined(p, can, Paint::linear({10, 0}, {80, 0}, {{0, red.darker(0.3)}, {0.35, red.lighter(0.2)}, {1, red.darker(0.35)}}),
+  can.moveTo(14, 26)
+      .lineTo(62, 26)
+      .lineTo(80, 44)
+      .lineTo(80, 92)
+      .cubicTo(80, 96, 78, 98, 74, 98)
+      .lineTo(16, 98)
+      .cubicTo(12, 98, 10, 96, 10, 92)
+      .lineTo(10, 30)
+      .close();
+  outlined(p, can,
+           Paint::linear({10, 0}, {80, 0}, {{0, red.darker(0.3)}, {0.35, red.lighter(0.2)}, {1, red.darker(0.35)}}),
            ink(red), 2.5);
   Path handle;
   handle.roundRect(18, 10, 34, 14, 5);
@@ -493,7 +555,12 @@ void king(Painter& p, double x, double y, double w, double h, const ThingOptions
   // Plinth, robe, shield, head and crown.
   outlined(p, Path().roundRect(8, 96, 44, 12, 2), stone, line, 1.6);
   Path robe;
-  robe.moveTo(18, 96).lineTo(14, 56).cubicTo(14, 44, 22, 38, 30, 38).cubicTo(38, 38, 46, 44, 46, 56).lineTo(42, 96).close();
+  robe.moveTo(18, 96)
+      .lineTo(14, 56)
+      .cubicTo(14, 44, 22, 38, 30, 38)
+      .cubicTo(38, 38, 46, 44, 46, 56)
+      .lineTo(42, 96)
+      .close();
   outlined(p, robe, stone, line, 1.6);
   outlined(p, Path().circle(30, 28, 10), stone, line, 1.6);
   Path crown;
@@ -526,7 +593,8 @@ void stoneLion(Painter& p, double x, double y, double w, double h, const ThingOp
   // Mane and head.
   Path mane;
   mane.star(70, 38, 26, 19, 14, 0);
-  outlined(p, mane, Paint::radial({66, 34}, 30, 30, {{0, c.lighter(0.15)}, {1, c.darker(0.3)}}).withGrain(0.08f, tex), line, 1.5);
+  outlined(p, mane, Paint::radial({66, 34}, 30, 30, {{0, c.lighter(0.15)}, {1, c.darker(0.3)}}).withGrain(0.08f, tex),
+           line, 1.5);
   Path face;
   face.ellipse(72, 40, 14, 15);
   outlined(p, face, Paint::radial({68, 34}, 18, 18, {{0, c.lighter(0.3)}, {1, c.darker(0.1)}}), line, 1.2);
@@ -561,13 +629,15 @@ void box(Painter& p, double x, double y, double w, double h, const ThingOptions&
     // The lid stands open behind, the inside shows.
     Path lid;
     lid.moveTo(18, 66).lineTo(30, 24).lineTo(112, 24).lineTo(124, 66).close();
-    outlined(p, lid, Paint::linear({0, 24}, {0, 66}, wood.lighter(0.2), wood.darker(0.1)).withGrain(0.07f, tex), line, 2);
+    outlined(p, lid, Paint::linear({0, 24}, {0, 66}, wood.lighter(0.2), wood.darker(0.1)).withGrain(0.07f, tex), line,
+             2);
     p.fill(Path().polygon({{26, 62}, {36, 30}, {106, 30}, {116, 62}}), Col::hex("#5a1e22"));
     p.fill(Path().roundRect(20, 60, 102, 10, 2), Col::hex("#3a1014"));
   } else {
     Path lid;
     lid.roundRect(12, 46, 118, 24, 6);
-    outlined(p, lid, Paint::linear({0, 46}, {0, 70}, wood.lighter(0.25), wood.darker(0.05)).withGrain(0.07f, tex), line, 2);
+    outlined(p, lid, Paint::linear({0, 46}, {0, 70}, wood.lighter(0.25), wood.darker(0.05)).withGrain(0.07f, tex), line,
+             2);
     p.stroke(Path().moveTo(14, 58).lineTo(128, 58), 2, brass.darker(0.1));
   }
   // Brass corners and the lock plate.
@@ -615,7 +685,9 @@ void door(Painter& p, double x, double y, double w, double h, const ThingOptions
   auto tex = woodTexture(12, 0.05);
   Path slab;
   slab.moveTo(0, 156).lineTo(0, 30).cubicTo(0, 10, 24, 0, 48, 0).cubicTo(72, 0, 96, 10, 96, 30).lineTo(96, 156).close();
-  outlined(p, slab, Paint::linear({0, 0}, {96, 0}, {{0, wood.darker(0.2)}, {0.5, wood.lighter(0.1)}, {1, wood.darker(0.3)}}).withGrain(0.08f, tex),
+  outlined(p, slab,
+           Paint::linear({0, 0}, {96, 0}, {{0, wood.darker(0.2)}, {0.5, wood.lighter(0.1)}, {1, wood.darker(0.3)}})
+               .withGrain(0.08f, tex),
            line, 2.5);
   p.stroke(Path().moveTo(48, 4).lineTo(48, 156), 2, line);
   for (double px : {10.0, 56.0}) {
@@ -641,7 +713,9 @@ void diaryBook(Painter& p, double x, double y, double w, double h, const ThingOp
   p.fill(Path().ellipse(80, 72, 70, 7), Col(0, 0, 0, 0.3f));
   Path cover;
   cover.roundRect(12, 14, 132, 56, 4);
-  outlined(p, cover, Paint::linear({0, 14}, {0, 70}, c.lighter(0.15), c.darker(0.3)).withGrain(0.06f, grainTexture(4, 0.3)), ink(c), 2);
+  outlined(p, cover,
+           Paint::linear({0, 14}, {0, 70}, c.lighter(0.15), c.darker(0.3)).withGrain(0.06f, grainTexture(4, 0.3)),
+           ink(c), 2);
   p.fill(Path().roundRect(18, 10, 120, 54, 3), Col::hex("#efe6cf"));
   p.stroke(Path().moveTo(78, 10).lineTo(78, 64), 1.5, Col(0.55f, 0.45f, 0.35f, 0.9f));
   for (int i = 0; i < 6; ++i) {
@@ -665,7 +739,6 @@ void desk(Painter& p, double x, double y, double w, double h, const ThingOptions
   p.fill(Path().circle(60, 57, 2.5), Col::hex("#c8a040"));
 }
 
-
 // ---------------------------------------------------------------- faces
 
 // A head-and-shoulders portrait in a gilt oval frame, for one age of life:
@@ -682,7 +755,9 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
   if (age == "girl") hair = Col::hex("#c8902a");
   if (age == "baby") hair = Col::hex("#e0c080");
   auto paint = [&](Col c) { return sketch ? Paint(Col(0, 0, 0, 0)) : Paint(c); };
-  auto line = [&](const Path& path, double wdt) { p.stroke(path, sketch ? wdt * 1.3 : wdt, sketch ? inkc : Col(0.2f, 0.12f, 0.08f, 0.7f)); };
+  auto line = [&](const Path& path, double wdt) {
+    p.stroke(path, sketch ? wdt * 1.3 : wdt, sketch ? inkc : Col(0.2f, 0.12f, 0.08f, 0.7f));
+  };
   Path oval;
   oval.ellipse(42.5, 51, 38, 47);
   if (!sketch) {
@@ -693,8 +768,11 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
   // Shoulders and clothes.
   Path body;
   body.moveTo(12, 100).cubicTo(14, 76, 28, 70, 42.5, 70).cubicTo(57, 70, 71, 76, 73, 100).close();
-  Col cloth = age == "baby" ? Col::hex("#f0f0f8") : age == "girl" ? Col::hex("#c8405a") : age == "woman" ? Col::hex("#4a7a5a")
-            : age == "old" ? Col::hex("#3a3a4a") : Col::hex("#2a3a6a");
+  Col cloth = age == "baby"    ? Col::hex("#f0f0f8")
+              : age == "girl"  ? Col::hex("#c8405a")
+              : age == "woman" ? Col::hex("#4a7a5a")
+              : age == "old"   ? Col::hex("#3a3a4a")
+                               : Col::hex("#2a3a6a");
   if (age == "baby") {
     body = Path();
     body.ellipse(42.5, 88, 30, 20);
@@ -737,7 +815,10 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
   if (age == "old") {
     line(Path().moveTo(30, ey - 6).lineTo(37, ey - 5).moveTo(48, ey - 5).lineTo(55, ey - 6), 1);
     Path beard;
-    beard.moveTo(30, hy + 6).cubicTo(32, hy + 26, 53, hy + 26, 55, hy + 6).cubicTo(50, hy + 14, 35, hy + 14, 30, hy + 6).close();
+    beard.moveTo(30, hy + 6)
+        .cubicTo(32, hy + 26, 53, hy + 26, 55, hy + 6)
+        .cubicTo(50, hy + 14, 35, hy + 14, 30, hy + 6)
+        .close();
     p.fill(beard, paint(Col::hex("#e8e8e8")));
     line(beard, 1);
     line(Path().moveTo(33, hy - 12).lineTo(38, hy - 11).moveTo(47, hy - 11).lineTo(52, hy - 12), 0.8);
@@ -838,7 +919,10 @@ void gauge(Painter& p, double x, double y, double w, double h, const ThingOption
   for (int deg = -60; deg <= 60; deg += 10) {
     double a = (deg - 90) * kPi / 180;
     double r0 = deg % 30 == 0 ? r - 16 : r - 9;
-    p.stroke(Path().moveTo(cx + r0 * std::cos(a), cy + r0 * std::sin(a)).lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)), 2, ink);
+    p.stroke(Path()
+                 .moveTo(cx + r0 * std::cos(a), cy + r0 * std::sin(a))
+                 .lineTo(cx + (r - 3) * std::cos(a), cy + (r - 3) * std::sin(a)),
+             2, ink);
   }
   double mark = o.num("mark", -17);
   double ma = (mark - 90) * kPi / 180;
@@ -849,7 +933,8 @@ void gauge(Painter& p, double x, double y, double w, double h, const ThingOption
   double red0 = 30 - 90, red1 = 60 - 90;
   p.stroke(Path().arcTo(cx, cy, r - 6, r - 6, red0, red1), 8, Col::hex("#c8281e"));
   double na = (o.num("needle", mark) - 90) * kPi / 180;
-  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 12) * std::cos(na), cy + (r - 12) * std::sin(na)), 4, Col::hex("#1a1a1a"), 1, Cap::Round);
+  p.stroke(Path().moveTo(cx, cy).lineTo(cx + (r - 12) * std::cos(na), cy + (r - 12) * std::sin(na)), 4,
+           Col::hex("#1a1a1a"), 1, Cap::Round);
   p.fill(Path().circle(cx, cy, 8), ink);
   TextStyle st{Face::SansBold, 14, Col::hex("#2f9a48"), Align::Center, 1};
   drawText(p, st, cx + (r + 10) * std::cos(ma) - 18, cy + (r + 10) * std::sin(ma) - 20, o.get("label", "-17\u00b0"));

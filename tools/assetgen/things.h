@@ -42,9 +42,11 @@ bool drawThing(Painter& p, const std::string& name, double x, double y, double w
 std::vector<std::string> thingNames();
 
 // The gardens' things (gardens.cpp), added to the library.
-void addGardensThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
+void addGardensThings(
+    std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
 // The storehouse's and the cellar's things (cellar.cpp).
-void addCellarThings(std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
+void addCellarThings(
+    std::map<std::string, std::function<void(Painter&, double, double, double, double, const ThingOptions&)>>& m);
 
 // Maps a natural design box of nw x nh onto (x, y, w, h): uniform scale,
 // centred (or stretched when `stretch`). Restores the painter when it goes.

@@ -19,9 +19,10 @@ Col gold() { return Col::hex("#e0b85a"); }
 // A round brass-rimmed button with a dark face.
 void roundButton(Painter& p, double cx, double cy, double r, Col face) {
   p.shadow(Path().circle(cx, cy, r), Col(0, 0, 0, 0.5f), r * 0.15, r * 0.05, r * 0.08);
-  p.fill(Path().circle(cx, cy, r), Paint::linear({cx - r, cy - r}, {cx + r, cy + r}, gold().lighter(0.35), gold().darker(0.45)));
+  p.fill(Path().circle(cx, cy, r),
+         Paint::linear({cx - r, cy - r}, {cx + r, cy + r}, gold().lighter(0.35), gold().darker(0.45)));
   p.fill(Path().circle(cx, cy, r * 0.84), Paint::radial({cx - r * 0.3, cy - r * 0.35}, r * 1.3, r * 1.3,
-                                                         {{0, face.lighter(0.3)}, {1, face.darker(0.35)}}));
+                                                        {{0, face.lighter(0.3)}, {1, face.darker(0.35)}}));
   p.stroke(Path().arcTo(cx, cy, r * 0.74, r * 0.74, 200, 250), r * 0.06, Col(1, 1, 1, 0.25f), 1, Cap::Round);
 }
 
@@ -37,7 +38,8 @@ void button(DrawContext& c) {
     p.shadow(cover, Col(0, 0, 0, 0.5f), 2, 1, 1.5);
     p.fill(cover, Paint::linear({0, 3}, {0, h - 3}, Col::hex("#8a5a34"), Col::hex("#4e2e18")));
     p.fill(Path().roundRect(9, 6, w - 26, h - 12, 2), cream);
-    for (int i = 0; i < 4; ++i) p.stroke(Path().moveTo(14, 11 + i * 5).lineTo(w - 22, 11 + i * 5), 0.8, Col(0.35f, 0.4f, 0.6f, 0.7f));
+    for (int i = 0; i < 4; ++i)
+      p.stroke(Path().moveTo(14, 11 + i * 5).lineTo(w - 22, 11 + i * 5), 0.8, Col(0.35f, 0.4f, 0.6f, 0.7f));
     for (int i = 0; i < 4; ++i) p.fill(Path().circle(6.5, 8 + i * 6, 1.6), Col::hex("#d8d0c0"));
     p.save();
     p.rotate(-55, w - 10, h / 2);
@@ -57,14 +59,20 @@ void button(DrawContext& c) {
     Path a;
     a.arcTo(cx + k * 0.05, cy + k * 0.05, k * 0.42, k * 0.42, -150, 110);
     p.stroke(a, k * 0.16, cream, 1, Cap::Round);
-    double ax = cx + k * 0.05 + k * 0.42 * std::cos(-150 * kPi / 180), ay = cy + k * 0.05 + k * 0.42 * std::sin(-150 * kPi / 180);
-    p.fill(Path().polygon({{ax - k * 0.34, ay + k * 0.02}, {ax + k * 0.12, ay - k * 0.3}, {ax + k * 0.14, ay + k * 0.26}}), cream);
+    double ax = cx + k * 0.05 + k * 0.42 * std::cos(-150 * kPi / 180),
+           ay = cy + k * 0.05 + k * 0.42 * std::sin(-150 * kPi / 180);
+    p.fill(Path().polygon(
+               {{ax - k * 0.34, ay + k * 0.02}, {ax + k * 0.12, ay - k * 0.3}, {ax + k * 0.14, ay + k * 0.26}}),
+           cream);
   } else if (g == "close") {
-    p.stroke(Path().moveTo(cx - k * 0.36, cy - k * 0.36).lineTo(cx + k * 0.36, cy + k * 0.36), k * 0.17, cream, 1, Cap::Round);
-    p.stroke(Path().moveTo(cx + k * 0.36, cy - k * 0.36).lineTo(cx - k * 0.36, cy + k * 0.36), k * 0.17, cream, 1, Cap::Round);
+    p.stroke(Path().moveTo(cx - k * 0.36, cy - k * 0.36).lineTo(cx + k * 0.36, cy + k * 0.36), k * 0.17, cream, 1,
+             Cap::Round);
+    p.stroke(Path().moveTo(cx + k * 0.36, cy - k * 0.36).lineTo(cx - k * 0.36, cy + k * 0.36), k * 0.17, cream, 1,
+             Cap::Round);
   } else if (g == "menu") {
     for (int i = -1; i <= 1; ++i)
-      p.stroke(Path().moveTo(cx - k * 0.38, cy + i * k * 0.3).lineTo(cx + k * 0.38, cy + i * k * 0.3), k * 0.14, cream, 1, Cap::Round);
+      p.stroke(Path().moveTo(cx - k * 0.38, cy + i * k * 0.3).lineTo(cx + k * 0.38, cy + i * k * 0.3), k * 0.14, cream,
+               1, Cap::Round);
   } else if (g == "info") {
     p.fill(Path().circle(cx, cy - k * 0.38, k * 0.11), cream);
     p.stroke(Path().moveTo(cx, cy - k * 0.12).lineTo(cx, cy + k * 0.42), k * 0.16, cream, 1, Cap::Round);
@@ -111,10 +119,16 @@ void satchel(DrawContext& c) {
     p.stroke(flap, 1.2, leather.darker(0.6));
   } else {
     Path flap;
-    flap.moveTo(6, 22).lineTo(61, 22).lineTo(61, 34).cubicTo(61, 40, 50, 42, 33.5, 42).cubicTo(17, 42, 6, 40, 6, 34).close();
+    flap.moveTo(6, 22)
+        .lineTo(61, 22)
+        .lineTo(61, 34)
+        .cubicTo(61, 40, 50, 42, 33.5, 42)
+        .cubicTo(17, 42, 6, 40, 6, 34)
+        .close();
     p.fill(flap, Paint::linear({0, 22}, {0, 42}, leather.lighter(0.25), leather.darker(0.1)).withGrain(0.06f, tex));
     p.stroke(flap, 1.2, leather.darker(0.6));
-    p.fill(Path().roundRect(29, 36, 9, 10, 2), Paint::linear({0, 36}, {0, 46}, gold().lighter(0.3), gold().darker(0.3)));
+    p.fill(Path().roundRect(29, 36, 9, 10, 2),
+           Paint::linear({0, 36}, {0, 46}, gold().lighter(0.3), gold().darker(0.3)));
   }
 }
 
@@ -126,7 +140,8 @@ void tray(DrawContext& c) {
   Path band;
   band.roundRect(1, 2, w - 2, h - 3, 10);
   p.shadow(band, Col(0, 0, 0, 0.6f), 3, 0, -1);
-  p.fill(band, Paint::linear({0, 2}, {0, h}, leather.lighter(0.15), leather.darker(0.35)).withGrain(0.05f, grainTexture(3, 0.3)));
+  p.fill(band, Paint::linear({0, 2}, {0, h}, leather.lighter(0.15), leather.darker(0.35))
+                   .withGrain(0.05f, grainTexture(3, 0.3)));
   p.stroke(band, 2, gold().darker(0.2));
   p.stroke(Path().roundRect(4, 5, w - 8, h - 9, 8), 1, Col(1, 0.9f, 0.7f, 0.3f));
   double slot = w / 6;
@@ -134,7 +149,8 @@ void tray(DrawContext& c) {
     double cx = slot * (i + 0.5), cy = h / 2;
     Path s;
     s.roundRect(cx - 24, cy - 24, 48, 48, 8);
-    p.fill(s, Paint::radial({cx, cy - 6}, 34, 34, {{0, Col(0.16f, 0.09f, 0.05f, 0.95f)}, {1, Col(0.08f, 0.04f, 0.02f, 0.95f)}}));
+    p.fill(s, Paint::radial({cx, cy - 6}, 34, 34,
+                            {{0, Col(0.16f, 0.09f, 0.05f, 0.95f)}, {1, Col(0.08f, 0.04f, 0.02f, 0.95f)}}));
     p.stroke(s, 1.2, Col(0, 0, 0, 0.6f));
     p.stroke(Path().moveTo(cx - 20, cy + 24.5).lineTo(cx + 20, cy + 24.5), 1, Col(1, 0.85f, 0.6f, 0.3f));
   }
@@ -173,7 +189,8 @@ void camera(DrawContext& c) {
   p.fill(Path().roundRect(11, 9, 14, 7, 2), Col::hex("#30343c"));
   p.fill(Path().rect(2, 21, 33, 4), Col::hex("#8a6a3a"));
   p.fill(Path().circle(18.5, 27, 8.5), Col::hex("#c8ccd2"));
-  p.fill(Path().circle(18.5, 27, 6.5), Paint::radial({16, 24}, 8, 8, {{0, Col::hex("#6aa0d0")}, {1, Col::hex("#102030")}}));
+  p.fill(Path().circle(18.5, 27, 6.5),
+         Paint::radial({16, 24}, 8, 8, {{0, Col::hex("#6aa0d0")}, {1, Col::hex("#102030")}}));
   p.fill(Path().circle(16.5, 25, 1.8), Col(1, 1, 1, 0.8f));
   p.fill(Path().rect(28, 16, 5, 3), Col::hex("#f2e27a"));
 }
@@ -214,7 +231,9 @@ void label(DrawContext& c) {
   double w = c.w, h = c.h;
   TextStyle st;
   st.lineHeight = 1;
-  Align align = c.entry.get("align") == "left" ? Align::Left : c.entry.get("align") == "center" ? Align::Center : Align::Right;
+  Align align = c.entry.get("align") == "left"     ? Align::Left
+                : c.entry.get("align") == "center" ? Align::Center
+                                                   : Align::Right;
   if (style == "menu") {
     st.face = Face::SerifBold;
     st.col = gold().lighter(0.3);
@@ -236,8 +255,10 @@ void label(DrawContext& c) {
   // A dark halo keeps the words readable over any picture.
   TextStyle shadow = st;
   shadow.col = Col(0, 0, 0, 0.85f);
-  p.layer([&](Painter& q) { drawText(q, shadow, x, y + h * 0.04, text); }, [&](Canvas& cv) { cv.blur(1.4 * p.scale()); });
-  p.layer([&](Painter& q) { drawText(q, shadow, x, y + h * 0.04, text); }, [&](Canvas& cv) { cv.blur(0.7 * p.scale()); });
+  p.layer([&](Painter& q) { drawText(q, shadow, x, y + h * 0.04, text); },
+          [&](Canvas& cv) { cv.blur(1.4 * p.scale()); });
+  p.layer([&](Painter& q) { drawText(q, shadow, x, y + h * 0.04, text); },
+          [&](Canvas& cv) { cv.blur(0.7 * p.scale()); });
   drawText(p, st, x, y, text);
 }
 
@@ -275,9 +296,14 @@ void menuPlate(DrawContext& c) {
   double w = c.w, h = c.h;
   Path b;
   b.roundRect(1, 1, w + h, h - 2, h / 2);
-  p.fill(b, Paint::linear({0, 0}, {w, 0}, {{0, Col(0.05f, 0.06f, 0.12f, 0)}, {0.35, Col(0.05f, 0.06f, 0.12f, 0.7f)}, {1, Col(0.08f, 0.09f, 0.18f, 0.9f)}}));
-  p.stroke(Path().moveTo(h * 2, 1.5).lineTo(w, 1.5), 1.2, Paint::linear({h * 2, 0}, {w, 0}, gold().withAlpha(0), gold()));
-  p.stroke(Path().moveTo(h * 2, h - 1.5).lineTo(w, h - 1.5), 1.2, Paint::linear({h * 2, 0}, {w, 0}, gold().withAlpha(0), gold()));
+  p.fill(b, Paint::linear({0, 0}, {w, 0},
+                          {{0, Col(0.05f, 0.06f, 0.12f, 0)},
+                           {0.35, Col(0.05f, 0.06f, 0.12f, 0.7f)},
+                           {1, Col(0.08f, 0.09f, 0.18f, 0.9f)}}));
+  p.stroke(Path().moveTo(h * 2, 1.5).lineTo(w, 1.5), 1.2,
+           Paint::linear({h * 2, 0}, {w, 0}, gold().withAlpha(0), gold()));
+  p.stroke(Path().moveTo(h * 2, h - 1.5).lineTo(w, h - 1.5), 1.2,
+           Paint::linear({h * 2, 0}, {w, 0}, gold().withAlpha(0), gold()));
 }
 
 // The menu's bottom strip that leads to the maker's web site: one picture
@@ -290,7 +316,8 @@ void strip(DrawContext& c) {
   double cx = w / 2, cy = h / 2, r = h * 0.36;
   Col ink = gold().lighter(0.3);
   for (int side = -1; side <= 1; side += 2)
-    p.stroke(Path().moveTo(cx + side * r * 2, cy).lineTo(cx + side * w * 0.3, cy), 1, Paint::linear({cx + side * r * 2, 0}, {cx + side * w * 0.3, 0}, ink, ink.withAlpha(0)));
+    p.stroke(Path().moveTo(cx + side * r * 2, cy).lineTo(cx + side * w * 0.3, cy), 1,
+             Paint::linear({cx + side * r * 2, 0}, {cx + side * w * 0.3, 0}, ink, ink.withAlpha(0)));
   p.stroke(Path().circle(cx, cy, r), 1.1, ink);
   p.stroke(Path().ellipse(cx, cy, r * 0.45, r), 0.9, ink);
   p.stroke(Path().moveTo(cx - r, cy).lineTo(cx + r, cy).moveTo(cx, cy - r).lineTo(cx, cy + r), 0.9, ink);
@@ -314,7 +341,8 @@ void logo(DrawContext& c) {
           [&](Canvas& cv) {
             for (int yy = 0; yy < cv.height(); ++yy) {
               float t = static_cast<float>(yy) / cv.height();
-              Col g = t < 0.45f ? Col::hex("#fff0b8").mix(gold(), t / 0.45f) : gold().mix(Col::hex("#8a5a1a"), (t - 0.45f) / 0.55f);
+              Col g = t < 0.45f ? Col::hex("#fff0b8").mix(gold(), t / 0.45f)
+                                : gold().mix(Col::hex("#8a5a1a"), (t - 0.45f) / 0.55f);
               for (int xx = 0; xx < cv.width(); ++xx) {
                 float* px = cv.px(xx, yy);
                 float a = px[3];
@@ -343,7 +371,8 @@ void popup(DrawContext& c) {
   Path card;
   card.roundRect(2, 2, w - 4, h - 4, 10);
   p.shadow(card, Col(0, 0, 0, 0.7f), 6, 2, 4);
-  p.fill(card, Paint::linear({0, 0}, {0, h}, Col::hex("#f3e8cc"), Col::hex("#d9c59a")).withGrain(0.04f, grainTexture(6, 0.2)));
+  p.fill(card, Paint::linear({0, 0}, {0, h}, Col::hex("#f3e8cc"), Col::hex("#d9c59a"))
+                   .withGrain(0.04f, grainTexture(6, 0.2)));
   p.stroke(card, 3, Col::hex("#7a5a2a"));
   p.stroke(Path().roundRect(8, 8, w - 16, h - 16, 7), 1, Col::hex("#7a5a2a").withAlpha(0.6f));
   TextStyle t{Face::SerifBold, 17, Col::hex("#3a2410"), Align::Center, 1.2};

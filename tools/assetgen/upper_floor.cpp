@@ -28,7 +28,8 @@ const Col kParchment = Col::hex("#e6d6ae");
 const Col kBrass = Col::hex("#d0a13f");
 
 Paint metalPaint(double x0, double y0, double x1, double y1, Col c) {
-  return Paint::linear({x0, y0}, {x1, y1}, {{0, c.lighter(0.45)}, {0.35f, c.lighter(0.1)}, {0.6f, c}, {1, c.darker(0.35)}});
+  return Paint::linear({x0, y0}, {x1, y1},
+                       {{0, c.lighter(0.45)}, {0.35f, c.lighter(0.1)}, {0.6f, c}, {1, c.darker(0.35)}});
 }
 
 Paint woodPaint(double x0, double x1, Col c, std::uint32_t seed) {
@@ -66,7 +67,8 @@ void paperSlip(Painter& p, double x, double y, double w, double h, double tilt, 
 void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Path slab;
   slab.rect(x, y, w, h);
-  p.fill(slab, Paint::linear({x, 0}, {x + w, 0}, {{0, kSteel.darker(0.35)}, {0.35f, kSteel.lighter(0.18)}, {1, kSteel.darker(0.45)}})
+  p.fill(slab, Paint::linear({x, 0}, {x + w, 0},
+                             {{0, kSteel.darker(0.35)}, {0.35f, kSteel.lighter(0.18)}, {1, kSteel.darker(0.45)}})
                    .withGrain(0.06f, grainTexture(41, 0.08)));
   p.stroke(slab, 3, kSteel.darker(0.7));
   for (int i = 1; i < 4; ++i) {
@@ -92,9 +94,11 @@ void steelDoorway(Painter& p, double x, double y, double w, double h, const Thin
   Rng rng(17);
   for (double bx = x + w * 0.17; bx < x + w * 0.83; bx += 7) {
     double bh = rng.range(18, 30);
-    p.fill(Path().rect(bx, y + h * 0.2 + 30 - bh + 10, 5.5, bh), Col(rng.range(0.3, 0.6), rng.range(0.12, 0.3), 0.12f, 1));
+    p.fill(Path().rect(bx, y + h * 0.2 + 30 - bh + 10, 5.5, bh),
+           Col(rng.range(0.3, 0.6), rng.range(0.12, 0.3), 0.12f, 1));
   }
-  p.fill(Path().circle(x + w * 0.7, y + h * 0.62, 40), glow({x + w * 0.7, y + h * 0.62}, 40, Col(1, 0.8f, 0.45f, 0.35f)));
+  p.fill(Path().circle(x + w * 0.7, y + h * 0.62, 40),
+         glow({x + w * 0.7, y + h * 0.62}, 40, Col(1, 0.8f, 0.45f, 0.35f)));
   frameRect(p, x, y, w, h, 6, kSteel.darker(0.5));
 }
 
@@ -106,7 +110,8 @@ void doorLamp(Painter& p, double x, double y, double w, double h, const ThingOpt
   if (on) p.fill(Path().circle(cx, cy, r), glow({cx, cy}, r, Col(0.5f, 1, 0.5f, 0.9f)));
   p.fill(Path().circle(cx, cy, r * 0.62), kSteel.darker(0.4));
   p.fill(Path().circle(cx, cy, r * 0.48),
-         on ? Paint::radial({cx - r * 0.15, cy - r * 0.15}, r * 0.5, r * 0.5, {{0, Col(0.9f, 1, 0.85f, 1)}, {1, Col(0.2f, 0.85f, 0.3f, 1)}})
+         on ? Paint::radial({cx - r * 0.15, cy - r * 0.15}, r * 0.5, r * 0.5,
+                            {{0, Col(0.9f, 1, 0.85f, 1)}, {1, Col(0.2f, 0.85f, 0.3f, 1)}})
             : Paint(Col::hex("#2f3a30")));
 }
 
@@ -150,7 +155,10 @@ void staircaseUp(Painter& p, double x, double y, double w, double h, const Thing
     double yb = y + h * (1 - t0), yt = y + h * (1 - t1);
     double inset0 = w * 0.32 * t0, inset1 = w * 0.32 * t1;
     Path tread;
-    tread.polygon({{x + inset0, yb}, {x + w - inset0, yb}, {x + w - inset1, yt + (yb - yt) * 0.35}, {x + inset1, yt + (yb - yt) * 0.35}});
+    tread.polygon({{x + inset0, yb},
+                   {x + w - inset0, yb},
+                   {x + w - inset1, yt + (yb - yt) * 0.35},
+                   {x + inset1, yt + (yb - yt) * 0.35}});
     p.fill(tread, Paint::linear({0, yt}, {0, yb}, wood.lighter(0.05 + 0.1 * (1 - t0)), wood.darker(0.3)));
     p.fill(Path().rect(x + inset1, yt + (yb - yt) * 0.35, w - 2 * inset1, (yb - yt) * 0.12), Col(0, 0, 0, 0.3f));
   }
@@ -176,15 +184,18 @@ void corridor(Painter& p, double x, double y, double w, double h, const ThingOpt
   Path runner;
   runner.polygon({{x + w * 0.2, y + h}, {x + w * 0.75, y + h}, {x + w, y + h * 0.74}, {x + w * 0.55, y + h * 0.72}});
   p.fill(runner, Col::hex("#7a1f22"));
-  p.fill(Path().rect(x + w * 0.58, y + h * 0.3, w * 0.22, h * 0.4), Paint::linear({0, y + h * 0.3}, {0, y + h * 0.7}, Col::hex("#d8a060"), Col::hex("#6a4020")));
-  p.fill(Path().circle(x + w * 0.69, y + h * 0.4, 30), glow({x + w * 0.69, y + h * 0.4}, 30, Col(1, 0.85f, 0.5f, 0.4f)));
+  p.fill(Path().rect(x + w * 0.58, y + h * 0.3, w * 0.22, h * 0.4),
+         Paint::linear({0, y + h * 0.3}, {0, y + h * 0.7}, Col::hex("#d8a060"), Col::hex("#6a4020")));
+  p.fill(Path().circle(x + w * 0.69, y + h * 0.4, 30),
+         glow({x + w * 0.69, y + h * 0.4}, 30, Col(1, 0.85f, 0.5f, 0.4f)));
   // The arch of the opening.
   frameRect(p, x, y + 6, w, h - 6, 8, kOak.lighter(0.1));
 }
 
 // The head of the stairs down to the hall: a banister across the front.
 void stairwell(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  p.fill(Path().rect(x + w * 0.2, y + 10, w * 0.6, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#241810"), Col::hex("#0a0604")));
+  p.fill(Path().rect(x + w * 0.2, y + 10, w * 0.6, h),
+         Paint::linear({0, y}, {0, y + h}, Col::hex("#241810"), Col::hex("#0a0604")));
   for (int i = 0; i < 4; ++i) {
     double sy = y + 14 + i * 16;
     p.fill(Path().rect(x + w * 0.22 + i * 4, sy, w * 0.56 - i * 8, 6), kOak.darker(0.1 + i * 0.12));
@@ -196,7 +207,8 @@ void stairwell(Painter& p, double x, double y, double w, double h, const ThingOp
   }
   p.fill(Path().roundRect(x, y, w * 0.21, 10, 3), rail.lighter(0.15));
   p.fill(Path().roundRect(x + w * 0.79, y, w * 0.21, 10, 3), rail.lighter(0.15));
-  for (double px : {x + w * 0.2 - 6, x + w * 0.8 - 6}) p.fill(Path().roundRect(px, y - 14, 12, h + 14, 3), rail.lighter(0.05));
+  for (double px : {x + w * 0.2 - 6, x + w * 0.8 - 6})
+    p.fill(Path().roundRect(px, y - 14, 12, h + 14, 3), rail.lighter(0.05));
 }
 
 // ---------------------------------------------------------------- the bedrooms
@@ -212,7 +224,8 @@ void wardrobe(Painter& p, double x, double y, double w, double h, const ThingOpt
     double body = x + w * 0.58;  // the body's left edge; the swung door lies to its left
     double bottom = y + h * 0.55;
     // The cabinet's inside: back boards and two shelves.
-    p.fill(Path().rect(body, y + 8, x + w - body, bottom - y - 8), Paint::linear({0, y}, {0, bottom}, Col::hex("#2a1a10"), Col::hex("#140c06")));
+    p.fill(Path().rect(body, y + 8, x + w - body, bottom - y - 8),
+           Paint::linear({0, y}, {0, bottom}, Col::hex("#2a1a10"), Col::hex("#140c06")));
     for (double s : {0.3, 0.52}) p.fill(Path().rect(body, y + h * s, x + w - body, 4), wood.darker(0.2));
     p.fill(Path().rect(body, y, x + w - body, 8), wood.darker(0.1));
     frameRect(p, body, y, x + w - body, bottom - y, 4, wood.darker(0.15));
@@ -248,7 +261,8 @@ void wardrobe(Painter& p, double x, double y, double w, double h, const ThingOpt
     double a = i * kPi / 2 + kPi / 4;
     p.fill(Path().circle(cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75, r * 0.62), green);
   }
-  p.stroke(Path().moveTo(cx, cy).quadTo(cx + r * 0.5, cy + r * 1.6, cx + r * 0.2, cy + r * 2.1), 1.6, green.darker(0.3));
+  p.stroke(Path().moveTo(cx, cy).quadTo(cx + r * 0.5, cy + r * 1.6, cx + r * 0.2, cy + r * 2.1), 1.6,
+           green.darker(0.3));
   p.fill(Path().circle(cx, cy, r * 0.25), Col::hex("#e0b440"));
 }
 
@@ -257,11 +271,13 @@ void bed(Painter& p, double x, double y, double w, double h, const ThingOptions&
   Col quilt = o.col("colour", Col::hex("#7a3a4a"));
   p.fill(Path().roundRect(x + w * 0.04, y, w * 0.92, h * 0.45, 6), woodPaint(x, x + w, kOak.darker(0.1), 13));
   p.stroke(Path().roundRect(x + w * 0.04, y, w * 0.92, h * 0.45, 6), 1.5, kOak.darker(0.6));
-  for (double px : {0.14, 0.52}) p.fill(Path().roundRect(x + w * px, y + h * 0.22, w * 0.34, h * 0.18, 6), Col::hex("#efe8dc"));
+  for (double px : {0.14, 0.52})
+    p.fill(Path().roundRect(x + w * px, y + h * 0.22, w * 0.34, h * 0.18, 6), Col::hex("#efe8dc"));
   Path cover;
   cover.roundRect(x, y + h * 0.36, w, h * 0.5, 5);
   p.fill(cover, Paint::linear({0, y + h * 0.36}, {0, y + h * 0.86}, quilt.lighter(0.1), quilt.darker(0.3)));
-  for (int i = 1; i < 4; ++i) p.stroke(Path().moveTo(x + w * i / 4.0, y + h * 0.38).lineTo(x + w * i / 4.0, y + h * 0.85), 1, quilt.darker(0.35));
+  for (int i = 1; i < 4; ++i)
+    p.stroke(Path().moveTo(x + w * i / 4.0, y + h * 0.38).lineTo(x + w * i / 4.0, y + h * 0.85), 1, quilt.darker(0.35));
   p.fill(Path().rect(x + 2, y + h * 0.86, w - 4, h * 0.14), kOak.darker(0.3));
 }
 
@@ -288,7 +304,11 @@ void cheerleader(Painter& p, double cx, double top, double hgt, int number, cons
     p.fill(Path().ellipse(fx + side * 2 * u, fy, 4 * u, 2.2 * u), Col::hex("#f4f4f4"));
   }
   // The skirt.
-  p.fill(Path().polygon({{cx - 9 * u, hipY - 6 * u}, {cx + 9 * u, hipY - 6 * u}, {cx + 14 * u, hipY + 8 * u}, {cx - 14 * u, hipY + 8 * u}}), shirt.darker(0.2));
+  p.fill(Path().polygon({{cx - 9 * u, hipY - 6 * u},
+                         {cx + 9 * u, hipY - 6 * u},
+                         {cx + 14 * u, hipY + 8 * u},
+                         {cx - 14 * u, hipY + 8 * u}}),
+         shirt.darker(0.2));
   // Arms: up, raised over the head with a pompom; down, along the side.
   for (int side = -1; side <= 1; side += 2) {
     bool up = side < 0 ? pose.leftArmUp : pose.rightArmUp;
@@ -335,7 +355,9 @@ void cheerleaders(Painter& p, double x, double y, double w, double h, const Thin
     cheerleader(p, cx, iy + ih * 0.08 - lift, fh, i + 1, poses[i], shirts[i]);
   }
   if (!o.flag("small")) {
-    p.fill(Path().rect(ix, iy, iw, ih), Paint::linear({ix, iy}, {ix + iw, iy + ih}, {{0, Col(1, 1, 1, 0.12f)}, {0.4f, Col(1, 1, 1, 0)}, {1, Col(0, 0, 0, 0.1f)}}));
+    p.fill(Path().rect(ix, iy, iw, ih),
+           Paint::linear({ix, iy}, {ix + iw, iy + ih},
+                         {{0, Col(1, 1, 1, 0.12f)}, {0.4f, Col(1, 1, 1, 0)}, {1, Col(0, 0, 0, 0.1f)}}));
   }
 }
 
@@ -363,8 +385,10 @@ void wallShelf(Painter& p, double x, double y, double w, double h, const ThingOp
 void bathroomDoor(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   double dx = x + w * 0.12, dw = w * 0.76;
   p.fill(Path().rect(dx, y, dw, h), Col::hex("#d8dde0"));
-  for (double ty = y; ty < y + h; ty += 12) p.stroke(Path().moveTo(dx, ty).lineTo(dx + dw, ty), 0.6, Col(0.55f, 0.6f, 0.65f, 0.6f));
-  for (double tx = dx; tx < dx + dw; tx += 12) p.stroke(Path().moveTo(tx, y).lineTo(tx, y + h), 0.6, Col(0.55f, 0.6f, 0.65f, 0.6f));
+  for (double ty = y; ty < y + h; ty += 12)
+    p.stroke(Path().moveTo(dx, ty).lineTo(dx + dw, ty), 0.6, Col(0.55f, 0.6f, 0.65f, 0.6f));
+  for (double tx = dx; tx < dx + dw; tx += 12)
+    p.stroke(Path().moveTo(tx, y).lineTo(tx, y + h), 0.6, Col(0.55f, 0.6f, 0.65f, 0.6f));
   Path leaf;
   leaf.polygon({{dx, y}, {dx + dw * 0.38, y + h * 0.06}, {dx + dw * 0.38, y + h * 0.95}, {dx, y + h}});
   p.fill(leaf, woodPaint(dx, dx + dw * 0.4, Col::hex("#e8e0d0"), 23));
@@ -376,12 +400,15 @@ void bathroomDoor(Painter& p, double x, double y, double w, double h, const Thin
 // The bathroom's washbasin on its stand, with a mirror above.
 void washbasin(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col porcelain = Col::hex("#f2f4f6");
-  p.fill(Path().roundRect(x + w * 0.2, y, w * 0.6, h * 0.32, 6), Paint::linear({0, y}, {0, y + h * 0.32}, Col::hex("#c8d8e0"), Col::hex("#8aa0b0")));
+  p.fill(Path().roundRect(x + w * 0.2, y, w * 0.6, h * 0.32, 6),
+         Paint::linear({0, y}, {0, y + h * 0.32}, Col::hex("#c8d8e0"), Col::hex("#8aa0b0")));
   p.stroke(Path().roundRect(x + w * 0.2, y, w * 0.6, h * 0.32, 6), 4, Col::hex("#c8a860"));
   p.fill(Path().rect(x, y + h * 0.42, w, h * 0.08), porcelain);  // the counter
   p.fill(Path().ellipse(x + w * 0.5, y + h * 0.46, w * 0.22, h * 0.03), Col::hex("#c0c8d0"));
   p.fill(Path().rect(x + w * 0.47, y + h * 0.37, w * 0.06, h * 0.06), Col::hex("#b0b4b8"));
-  p.fill(Path().polygon({{x + w * 0.3, y + h * 0.5}, {x + w * 0.7, y + h * 0.5}, {x + w * 0.6, y + h}, {x + w * 0.4, y + h}}), porcelain.darker(0.08));
+  p.fill(Path().polygon(
+             {{x + w * 0.3, y + h * 0.5}, {x + w * 0.7, y + h * 0.5}, {x + w * 0.6, y + h}, {x + w * 0.4, y + h}}),
+         porcelain.darker(0.08));
 }
 
 // The spare bulb lying on its side.
@@ -396,21 +423,28 @@ void bulbOnSide(Painter& p, double x, double y, double w, double h, const ThingO
 // White tiles over a bathroom's wall, and a bathtub.
 void tileWall(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   p.fill(Path().rect(x, y, w, h), Paint::linear({0, y}, {0, y + h}, Col::hex("#dfe6ea"), Col::hex("#b8c4cc")));
-  for (double ty = y; ty < y + h; ty += 20) p.stroke(Path().moveTo(x, ty).lineTo(x + w, ty), 0.8, Col(0.5f, 0.56f, 0.62f, 0.6f));
-  for (double tx = x; tx < x + w; tx += 20) p.stroke(Path().moveTo(tx, y).lineTo(tx, y + h), 0.8, Col(0.5f, 0.56f, 0.62f, 0.6f));
+  for (double ty = y; ty < y + h; ty += 20)
+    p.stroke(Path().moveTo(x, ty).lineTo(x + w, ty), 0.8, Col(0.5f, 0.56f, 0.62f, 0.6f));
+  for (double tx = x; tx < x + w; tx += 20)
+    p.stroke(Path().moveTo(tx, y).lineTo(tx, y + h), 0.8, Col(0.5f, 0.56f, 0.62f, 0.6f));
   p.fill(Path().rect(x, y + h - 6, w, 6), Col::hex("#7a8a96"));
 }
 
 void bathtub(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col porcelain = Col::hex("#f4f6f8");
   Path tub;
-  tub.moveTo(x, y).lineTo(x + w, y).cubicTo(x + w, y + h * 0.8, x + w * 0.85, y + h * 0.85, x + w * 0.75, y + h * 0.85)
-      .lineTo(x + w * 0.25, y + h * 0.85).cubicTo(x + w * 0.15, y + h * 0.85, x, y + h * 0.8, x, y).close();
+  tub.moveTo(x, y)
+      .lineTo(x + w, y)
+      .cubicTo(x + w, y + h * 0.8, x + w * 0.85, y + h * 0.85, x + w * 0.75, y + h * 0.85)
+      .lineTo(x + w * 0.25, y + h * 0.85)
+      .cubicTo(x + w * 0.15, y + h * 0.85, x, y + h * 0.8, x, y)
+      .close();
   p.shadow(tub, Col(0, 0, 0, 0.35f), 4, 2, 3);
   p.fill(tub, Paint::linear({0, y}, {0, y + h}, porcelain, porcelain.darker(0.18)));
   p.fill(Path().roundRect(x - 4, y - 5, w + 8, 9, 4), porcelain.lighter(0.3));
   for (double fx : {x + w * 0.2, x + w * 0.8}) p.fill(Path().roundRect(fx - 5, y + h * 0.82, 10, h * 0.18, 3), kBrass);
-  p.stroke(Path().moveTo(x + w - 16, y - 5).lineTo(x + w - 16, y - 24).lineTo(x + w - 30, y - 24), 3, Col::hex("#b0b4b8"));
+  p.stroke(Path().moveTo(x + w - 16, y - 5).lineTo(x + w - 16, y - 24).lineTo(x + w - 30, y - 24), 3,
+           Col::hex("#b0b4b8"));
 }
 
 // A pile of old books on the floor.
@@ -420,7 +454,8 @@ void bookPile(Painter& p, double x, double y, double w, double h, const ThingOpt
   double bh = h / n;
   for (int i = 0; i < n; ++i) {
     double inset = rng.range(0, w * 0.15), by = y + h - (i + 1) * bh;
-    Col c(static_cast<float>(rng.range(0.3, 0.6)), static_cast<float>(rng.range(0.15, 0.3)), static_cast<float>(rng.range(0.1, 0.25)), 1);
+    Col c(static_cast<float>(rng.range(0.3, 0.6)), static_cast<float>(rng.range(0.15, 0.3)),
+          static_cast<float>(rng.range(0.1, 0.25)), 1);
     p.fill(Path().roundRect(x + inset, by, w - 2 * inset - rng.range(0, w * 0.1), bh - 1, 1.5), c);
     p.fill(Path().rect(x + inset + 3, by + bh * 0.35, w * 0.5, 1.2), Col::hex("#efe6cf").withAlpha(0.8f));
   }
@@ -450,7 +485,9 @@ void disc(Painter& p, double x, double y, double w, double h, const ThingOptions
   ring.circle(cx, cy, r);
   if (hole > 0) ring.append(Path().ellipse(cx, cy, hole, hole).transformed(Affine2{1, 0, 0, -1, 0, 2 * cy}));
   p.shadow(ring, Col(0, 0, 0, 0.55f), 3, 1, 2);
-  p.fill(ring, Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3, {{0, wood.lighter(0.2)}, {1, wood.darker(0.3)}}).withGrain(0.1f, tex));
+  p.fill(ring,
+         Paint::radial({cx - r * 0.3, cy - r * 0.3}, r * 1.3, r * 1.3, {{0, wood.lighter(0.2)}, {1, wood.darker(0.3)}})
+             .withGrain(0.1f, tex));
   p.stroke(Path().circle(cx, cy, r), 2, wood.darker(0.6));
   if (hole > 0) p.stroke(Path().circle(cx, cy, hole), 1.5, wood.darker(0.6));
   double band = r - hole;
@@ -467,8 +504,10 @@ void disc(Painter& p, double x, double y, double w, double h, const ThingOptions
     double a = i * kPi / 4 - kPi / 2;
     double r0 = part == "inner" ? r - 8 : hole + 3, r1 = part == "inner" ? r - 2 : hole + 9;
     if (i == 0 || (part == "inner" && i == 4)) continue;
-    p.stroke(Path().moveTo(cx + std::cos(a) * r0, cy + std::sin(a) * r0).lineTo(cx + std::cos(a) * r1, cy + std::sin(a) * r1), 1.5,
-             wood.darker(0.5));
+    p.stroke(Path()
+                 .moveTo(cx + std::cos(a) * r0, cy + std::sin(a) * r0)
+                 .lineTo(cx + std::cos(a) * r1, cy + std::sin(a) * r1),
+             1.5, wood.darker(0.5));
   }
   // The painted arrow, pointing out along the disc's radius in its own
   // direction (degrees clockwise from up): drawn pointing up, then turned.
@@ -505,7 +544,8 @@ void discMechanism(Painter& p, double x, double y, double w, double h, const Thi
 // The dark plate behind the discs in the close-up.
 void discPlate(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
-  p.fill(Path().circle(cx, cy, r + 14), Paint::radial({cx, cy}, r + 14, r + 14, {{0.8f, Col(0, 0, 0, 0.6f)}, {1, Col(0, 0, 0, 0)}}));
+  p.fill(Path().circle(cx, cy, r + 14),
+         Paint::radial({cx, cy}, r + 14, r + 14, {{0.8f, Col(0, 0, 0, 0.6f)}, {1, Col(0, 0, 0, 0)}}));
   p.fill(Path().circle(cx, cy, r), Col::hex("#1a0f08"));
 }
 
@@ -520,7 +560,8 @@ void bookshelf(Painter& p, double x, double y, double w, double h, const ThingOp
     double sy = y + 5 + s * (h - 10) / shelves, sh = (h - 10) / shelves;
     for (double bx = x + 7; bx < x + w - 10;) {
       double bw = rng.range(5, 10), bh = sh * rng.range(0.65, 0.92);
-      Col c(static_cast<float>(rng.range(0.25, 0.65)), static_cast<float>(rng.range(0.12, 0.35)), static_cast<float>(rng.range(0.1, 0.3)), 1);
+      Col c(static_cast<float>(rng.range(0.25, 0.65)), static_cast<float>(rng.range(0.12, 0.35)),
+            static_cast<float>(rng.range(0.1, 0.3)), 1);
       p.fill(Path().rect(bx, sy + sh - bh - 3, bw, bh), c);
       p.fill(Path().rect(bx, sy + sh - bh + 3, bw, 1.5), Col::hex("#d9b04a").withAlpha(0.6f));
       bx += bw + 1;
@@ -544,8 +585,10 @@ void studyMap(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().ellipse(ix + iw * 0.28, iy + ih * 0.45, iw * 0.16, ih * 0.3), land);
   p.fill(Path().ellipse(ix + iw * 0.7, iy + ih * 0.38, iw * 0.22, ih * 0.24), land);
   p.fill(Path().ellipse(ix + iw * 0.62, iy + ih * 0.75, iw * 0.12, ih * 0.14), land);
-  for (int i = 1; i < 8; ++i) p.stroke(Path().moveTo(ix + iw * i / 8, iy).lineTo(ix + iw * i / 8, iy + ih), 0.5, kInk.withAlpha(0.35f));
-  for (int i = 1; i < 5; ++i) p.stroke(Path().moveTo(ix, iy + ih * i / 5).lineTo(ix + iw, iy + ih * i / 5), 0.5, kInk.withAlpha(0.35f));
+  for (int i = 1; i < 8; ++i)
+    p.stroke(Path().moveTo(ix + iw * i / 8, iy).lineTo(ix + iw * i / 8, iy + ih), 0.5, kInk.withAlpha(0.35f));
+  for (int i = 1; i < 5; ++i)
+    p.stroke(Path().moveTo(ix, iy + ih * i / 5).lineTo(ix + iw, iy + ih * i / 5), 0.5, kInk.withAlpha(0.35f));
   // The seam of the two middle panels.
   p.stroke(Path().moveTo(ix + iw / 2, iy + ih * 0.15).lineTo(ix + iw / 2, iy + ih * 0.85), 1, kInk.withAlpha(0.6f));
 }
@@ -587,10 +630,12 @@ void lever(Painter& p, double x, double y, double w, double h, const ThingOption
   }
   if (o.flag("empty")) return;
   double cx = x + w / 2, base = y + h * 0.5;
-  p.fill(Path().roundRect(cx - w * 0.3, base - h * 0.06, w * 0.6, h * 0.12, 2), metalPaint(x, base, x + w, base, kSteel));
+  p.fill(Path().roundRect(cx - w * 0.3, base - h * 0.06, w * 0.6, h * 0.12, 2),
+         metalPaint(x, base, x + w, base, kSteel));
   double tipY = down ? y + h * 0.88 : y + h * 0.12;
   p.stroke(Path().moveTo(cx, base).lineTo(cx, tipY), std::max(2.5, w * 0.14), kSteel.lighter(0.2), 1, Cap::Round);
-  p.fill(Path().circle(cx, tipY, std::max(3.0, w * 0.2)), Paint::radial({cx - 2, tipY - 2}, w * 0.25, w * 0.25, {{0, Col::hex("#e05040")}, {1, Col::hex("#7a1a10")}}));
+  p.fill(Path().circle(cx, tipY, std::max(3.0, w * 0.2)),
+         Paint::radial({cx - 2, tipY - 2}, w * 0.25, w * 0.25, {{0, Col::hex("#e05040")}, {1, Col::hex("#7a1a10")}}));
 }
 
 // The pieces of the wall map: its sea and continents (scenery), one
@@ -616,12 +661,34 @@ void worldMap(Painter& p, double x, double y, double w, double h, const ThingOpt
   };
   // The old world, loosely: a western land from the top down the left, and
   // a great eastern land with its southern peninsulas.
-  blob({{0.14, 0.05}, {0.36, 0.02}, {0.42, 0.22}, {0.38, 0.42}, {0.42, 0.62}, {0.4, 0.84}, {0.3, 0.92}, {0.22, 0.8}, {0.2, 0.58}, {0.12, 0.38}, {0.14, 0.05}});
-  blob({{0.56, 0.06}, {0.9, 0.04}, {0.98, 0.22}, {0.9, 0.44}, {0.86, 0.62}, {0.92, 0.82}, {0.78, 0.86}, {0.7, 0.66}, {0.6, 0.46}, {0.56, 0.06}});
+  blob({{0.14, 0.05},
+        {0.36, 0.02},
+        {0.42, 0.22},
+        {0.38, 0.42},
+        {0.42, 0.62},
+        {0.4, 0.84},
+        {0.3, 0.92},
+        {0.22, 0.8},
+        {0.2, 0.58},
+        {0.12, 0.38},
+        {0.14, 0.05}});
+  blob({{0.56, 0.06},
+        {0.9, 0.04},
+        {0.98, 0.22},
+        {0.9, 0.44},
+        {0.86, 0.62},
+        {0.92, 0.82},
+        {0.78, 0.86},
+        {0.7, 0.66},
+        {0.6, 0.46},
+        {0.56, 0.06}});
   blob({{0.04, 0.12}, {0.1, 0.1}, {0.1, 0.22}, {0.04, 0.22}, {0.04, 0.12}});
   // A sea monster and a ship, as old maps have.
-  p.stroke(Path().moveTo(x + w * 0.48, y + h * 0.9).quadTo(x + w * 0.5, y + h * 0.84, x + w * 0.52, y + h * 0.9).quadTo(x + w * 0.54, y + h * 0.96, x + w * 0.56, y + h * 0.9), 2,
-           kInk.withAlpha(0.5f));
+  p.stroke(Path()
+               .moveTo(x + w * 0.48, y + h * 0.9)
+               .quadTo(x + w * 0.5, y + h * 0.84, x + w * 0.52, y + h * 0.9)
+               .quadTo(x + w * 0.54, y + h * 0.96, x + w * 0.56, y + h * 0.9),
+           2, kInk.withAlpha(0.5f));
   p.stroke(Path().rect(x, y, w, h), 2, kInk);
 }
 
@@ -640,15 +707,32 @@ void landmark(Painter& p, double cx, double by, double s, const std::string& kin
     p.fill(Path().rect(cx - s * 1.0, by - s * 1.1, s * 1.2, s * 0.22), stone.darker(0.1));
     p.stroke(Path().rect(cx - s * 1.0, by - s * 1.1, s * 1.2, s * 0.22), 1, dark);
   } else if (kind == "mountain") {
-    p.fill(Path().polygon({{cx - s * 1.1, by}, {cx - s * 0.3, by - s * 1.1}, {cx + s * 0.1, by - s * 0.6}, {cx + s * 0.5, by - s * 1.0}, {cx + s * 1.1, by}}), stone.darker(0.1));
-    p.fill(Path().polygon({{cx - s * 0.45, by - s * 0.9}, {cx - s * 0.3, by - s * 1.1}, {cx - s * 0.15, by - s * 0.9}}), Col(1, 1, 1, 1));
-    p.fill(Path().rect(cx - s * 0.35, by - s * 0.45, s * 0.7, s * 0.45), Col::hex("#c84a3a"));  // a monastery on its flank
+    p.fill(Path().polygon({{cx - s * 1.1, by},
+                           {cx - s * 0.3, by - s * 1.1},
+                           {cx + s * 0.1, by - s * 0.6},
+                           {cx + s * 0.5, by - s * 1.0},
+                           {cx + s * 1.1, by}}),
+           stone.darker(0.1));
+    p.fill(Path().polygon({{cx - s * 0.45, by - s * 0.9}, {cx - s * 0.3, by - s * 1.1}, {cx - s * 0.15, by - s * 0.9}}),
+           Col(1, 1, 1, 1));
+    p.fill(Path().rect(cx - s * 0.35, by - s * 0.45, s * 0.7, s * 0.45),
+           Col::hex("#c84a3a"));  // a monastery on its flank
     p.stroke(Path().rect(cx - s * 0.35, by - s * 0.45, s * 0.7, s * 0.45), 1, dark);
   } else {  // temple: towers in a row
     for (int i = -1; i <= 1; ++i) {
       double tx = cx + i * s * 0.6, th = i == 0 ? s * 1.1 : s * 0.75;
-      p.fill(Path().polygon({{tx - s * 0.25, by}, {tx - s * 0.15, by - th}, {tx, by - th - s * 0.2}, {tx + s * 0.15, by - th}, {tx + s * 0.25, by}}), stone.lighter(0.1));
-      p.stroke(Path().polygon({{tx - s * 0.25, by}, {tx - s * 0.15, by - th}, {tx, by - th - s * 0.2}, {tx + s * 0.15, by - th}, {tx + s * 0.25, by}}), 1, dark);
+      p.fill(Path().polygon({{tx - s * 0.25, by},
+                             {tx - s * 0.15, by - th},
+                             {tx, by - th - s * 0.2},
+                             {tx + s * 0.15, by - th},
+                             {tx + s * 0.25, by}}),
+             stone.lighter(0.1));
+      p.stroke(Path().polygon({{tx - s * 0.25, by},
+                               {tx - s * 0.15, by - th},
+                               {tx, by - th - s * 0.2},
+                               {tx + s * 0.15, by - th},
+                               {tx + s * 0.25, by}}),
+               1, dark);
     }
     p.fill(Path().rect(cx - s, by - s * 0.15, s * 2, s * 0.15), stone.darker(0.2));
   }
@@ -672,8 +756,16 @@ void mapPanel(Painter& p, double x, double y, double w, double h, const ThingOpt
   bool left = o.get("side") == "left";
   p.fill(Path().rect(x, y, w, h), Paint(kSea).withGrain(0.05f, grainTexture(left ? 74 : 75, 0.06)));
   Path land;
-  if (left) land.moveTo(x, y + h * 0.1).quadTo(x + w * 0.6, y + h * 0.3, x + w * 0.3, y + h * 0.6).quadTo(x + w * 0.1, y + h * 0.8, x, y + h * 0.85).close();
-  else land.moveTo(x + w, y + h * 0.05).quadTo(x + w * 0.2, y + h * 0.25, x + w * 0.5, y + h * 0.55).quadTo(x + w * 0.8, y + h * 0.75, x + w, y + h * 0.7).close();
+  if (left)
+    land.moveTo(x, y + h * 0.1)
+        .quadTo(x + w * 0.6, y + h * 0.3, x + w * 0.3, y + h * 0.6)
+        .quadTo(x + w * 0.1, y + h * 0.8, x, y + h * 0.85)
+        .close();
+  else
+    land.moveTo(x + w, y + h * 0.05)
+        .quadTo(x + w * 0.2, y + h * 0.25, x + w * 0.5, y + h * 0.55)
+        .quadTo(x + w * 0.8, y + h * 0.75, x + w, y + h * 0.7)
+        .close();
   p.fill(land, kLand);
   p.stroke(land, 1, kInk.withAlpha(0.55f));
   p.stroke(Path().rect(x + 0.5, y + 0.5, w - 1, h - 1), 1.2, kInk.withAlpha(0.7f));
@@ -696,7 +788,8 @@ void lensView(Painter& p, double x, double y, double w, double h, const ThingOpt
   Path handle;
   handle.moveTo(cx - r * 0.72, cy + r * 0.72).lineTo(x + w * 0.08, y + h * 0.96);
   p.stroke(handle, 24, Col::hex("#3a2416"), 1, Cap::Round);
-  p.stroke(handle, 16, Paint::linear({cx - r, cy + r}, {x, y + h}, Col::hex("#8a5a32"), Col::hex("#4a2c18")), 1, Cap::Round);
+  p.stroke(handle, 16, Paint::linear({cx - r, cy + r}, {x, y + h}, Col::hex("#8a5a32"), Col::hex("#4a2c18")), 1,
+           Cap::Round);
   Path glass;
   glass.circle(cx, cy, r);
   p.shadow(glass, Col(0, 0, 0, 0.5f), 6, 3, 4);
@@ -710,7 +803,10 @@ void lensView(Painter& p, double x, double y, double w, double h, const ThingOpt
     drawTextCentred(p, name, cx - r * 0.52, ly - 8, kDestinations[i].name);
     drawTextCentred(p, cell, cx + r * 0.12, ly + 12, kDestinations[i].cell);
   }
-  p.fill(glass, Paint::radial({cx - r * 0.35, cy - r * 0.4}, r * 1.2, r * 1.2, {{0, Col(1, 1, 1, 0.28f)}, {0.5f, Col(0.8f, 0.9f, 1, 0.06f)}, {1, Col(0.4f, 0.55f, 0.7f, 0.2f)}}));
+  p.fill(glass, Paint::radial({cx - r * 0.35, cy - r * 0.4}, r * 1.2, r * 1.2,
+                              {{0, Col(1, 1, 1, 0.28f)},
+                               {0.5f, Col(0.8f, 0.9f, 1, 0.06f)},
+                               {1, Col(0.4f, 0.55f, 0.7f, 0.2f)}}));
   p.stroke(glass, 12, metalPaint(cx - r, cy - r, cx + r, cy + r, Col::hex("#c9a24a")));
   p.stroke(Path().arcTo(cx, cy, r * 0.82, r * 0.82, 200, 250), 4, Col(1, 1, 1, 0.55f), 1, Cap::Round);
 }

@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
   std::string manifest, assets, out, state = "fresh";
   bool probe = false;
   std::vector<std::string> langs, screens;
-  const std::map<std::string, std::string*> values = {
-      {"--manifest", &manifest}, {"--assets", &assets}, {"--out", &out}, {"--state", &state}};
+  const std::map<std::string, std::string*> values = {{"--manifest", &manifest},
+                                                      {"--assets", &assets},
+                                                      {"--out", &out},
+                                                      {"--state", &state}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool takesValue = values.count(a) || a == "--lang";
@@ -92,8 +94,7 @@ int main(int argc, char** argv) {
   std::map<std::string, ScreenListing> listings;
   std::vector<std::string> withRegions = screensWithRegions(m);
   std::string error;
-  if (!withRegions.empty() &&
-      !probeScreens(selfPath(), withRegions, {"es", "en"}, "fresh", assets, listings, error)) {
+  if (!withRegions.empty() && !probeScreens(selfPath(), withRegions, {"es", "en"}, "fresh", assets, listings, error)) {
     std::cerr << "manor-regions: " << error << "\n";
     return 1;
   }

@@ -17,9 +17,10 @@
 namespace {
 
 int usage(const std::string& problem) {
-  std::cerr << "manor-script: " << problem << "\n"
-            << "usage: manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] "
-               "SCRIPT...\n";
+  std::cerr
+      << "manor-script: " << problem << "\n"
+      << "usage: manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] "
+         "SCRIPT...\n";
   return script::kExitUnparsable;
 }
 

@@ -76,8 +76,10 @@ std::string inQuotes(const std::string& s) {
     if (c == '\n') q += "\\n";
     else if (c == '\r') q += "\\r";
     else if (c == '\t') q += "\\t";
-    else if (c == '"' || c == '\\') { q += '\\'; q += c; }
-    else q += c;
+    else if (c == '"' || c == '\\') {
+      q += '\\';
+      q += c;
+    } else q += c;
   }
   return q + "\"";
 }
@@ -91,9 +93,7 @@ std::string number(double v) {
 
 // Equal as numbers, forgiving only the last digits of a value printed from a
 // floating-point computation.
-bool sameNumber(double a, double b) {
-  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
+bool sameNumber(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 bool seen(const eng::Node& n) { return n.shown() && n.effectiveAlpha() > 0; }
 
@@ -308,8 +308,7 @@ ScriptPlayer::ScriptPlayer(eng::HeadlessApp& app, std::ostream& out, std::ostrea
 int ScriptPlayer::play(const Script& script) {
   for (const auto& line : script.lines) {
     if (auto found = execute(line.command)) {
-      err_ << script.name << ":" << line.number << ": failed: " << line.text << "\n  found instead: " << *found
-           << "\n";
+      err_ << script.name << ":" << line.number << ": failed: " << line.text << "\n  found instead: " << *found << "\n";
       return kExitFailed;
     }
   }
@@ -325,27 +324,46 @@ int ScriptPlayer::run(const std::string& name, const std::string& text) {
 std::optional<std::string> ScriptPlayer::execute(const Command& c) {
   const auto& n = c.numbers;
   switch (c.kind) {
-    case Kind::Tap: app_.tap(n[0], n[1]); return std::nullopt;
+    case Kind::Tap:
+      app_.tap(n[0], n[1]);
+      return std::nullopt;
     case Kind::TapNode:
       if (app_.tap(c.name)) return std::nullopt;
       return "no object named " + inQuotes(c.name) + " is shown";
-    case Kind::Drag: app_.drag(n[0], n[1], n[2], n[3], n[4]); return std::nullopt;
-    case Kind::Wait: app_.wait(n[0]); return std::nullopt;
-    case Kind::Suspend: app_.suspend(); return std::nullopt;
-    case Kind::Resume: app_.resume(); return std::nullopt;
-    case Kind::Exit: app_.exit(); return std::nullopt;
-    case Kind::Relaunch: app_.relaunch(); return std::nullopt;
+    case Kind::Drag:
+      app_.drag(n[0], n[1], n[2], n[3], n[4]);
+      return std::nullopt;
+    case Kind::Wait:
+      app_.wait(n[0]);
+      return std::nullopt;
+    case Kind::Suspend:
+      app_.suspend();
+      return std::nullopt;
+    case Kind::Resume:
+      app_.resume();
+      return std::nullopt;
+    case Kind::Exit:
+      app_.exit();
+      return std::nullopt;
+    case Kind::Relaunch:
+      app_.relaunch();
+      return std::nullopt;
     case Kind::ExpectScreen: {
       std::string shown = app_.engine().scenes().currentName();
       if (shown == c.name) return std::nullopt;
       return shown.empty() ? "no screen" : "the screen is " + shown;
     }
-    case Kind::ExpectField: return expectField(c);
-    case Kind::ExpectVisible: return expectImage(c, true);
-    case Kind::ExpectHidden: return expectImage(c, false);
-    case Kind::ExpectText: return expectText(c);
+    case Kind::ExpectField:
+      return expectField(c);
+    case Kind::ExpectVisible:
+      return expectImage(c, true);
+    case Kind::ExpectHidden:
+      return expectImage(c, false);
+    case Kind::ExpectText:
+      return expectText(c);
     case Kind::ExpectChannel:
-    case Kind::ExpectSilent: return expectChannel(c);
+    case Kind::ExpectSilent:
+      return expectChannel(c);
     case Kind::ExpectVolume:
     case Kind::ExpectMaster: {
       auto& audio = app_.engine().audio();
@@ -353,12 +371,19 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
       if (std::fabs(v - n[0]) <= 1e-6) return std::nullopt;
       return (c.kind == Kind::ExpectMaster ? "the master volume is " : "the volume is ") + number(v);
     }
-    case Kind::ExpectFile: return expectFile(c, true);
-    case Kind::ExpectNoFile: return expectFile(c, false);
-    case Kind::ExpectConsole: return expectConsole(c);
-    case Kind::Shot: return shot(c);
-    case Kind::Log: log(); return std::nullopt;
-    case Kind::Write: return write(c);
+    case Kind::ExpectFile:
+      return expectFile(c, true);
+    case Kind::ExpectNoFile:
+      return expectFile(c, false);
+    case Kind::ExpectConsole:
+      return expectConsole(c);
+    case Kind::Shot:
+      return shot(c);
+    case Kind::Log:
+      log();
+      return std::nullopt;
+    case Kind::Write:
+      return write(c);
   }
   return std::nullopt;
 }

@@ -29,16 +29,35 @@ inline constexpr const char* kShotDir = "shots";
 
 struct Command {
   enum class Kind {
-    Tap, TapNode, Drag, Wait, Suspend, Resume, Exit, Relaunch,
-    ExpectScreen, ExpectField, ExpectVisible, ExpectHidden, ExpectText,
-    ExpectChannel, ExpectSilent, ExpectVolume, ExpectMaster,
-    ExpectFile, ExpectNoFile, ExpectConsole, Shot, Log, Write,
+    Tap,
+    TapNode,
+    Drag,
+    Wait,
+    Suspend,
+    Resume,
+    Exit,
+    Relaunch,
+    ExpectScreen,
+    ExpectField,
+    ExpectVisible,
+    ExpectHidden,
+    ExpectText,
+    ExpectChannel,
+    ExpectSilent,
+    ExpectVolume,
+    ExpectMaster,
+    ExpectFile,
+    ExpectNoFile,
+    ExpectConsole,
+    Shot,
+    Log,
+    Write,
   };
   Kind kind = Kind::Log;
   std::vector<double> numbers;  // coordinates, milliseconds, a volume
   int channel = 0;
-  std::string name;             // a screen, field, file or sound
-  std::string text;             // a value, text, file content or console line
+  std::string name;  // a screen, field, file or sound
+  std::string text;  // a value, text, file content or console line
 };
 
 struct Line {
