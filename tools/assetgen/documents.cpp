@@ -26,87 +26,19 @@ struct PaperLook {
   bool screen;  // a terminal screen rather than paper
 };
 
+// One row per kind of paper, kept as a table.
+// clang-format off
 PaperLook lookFor(const std::string& style) {
-  if (style == "diary")
-    return {Col::hex("#efe6cf"),
-            Col::hex("#b8a27a"),
-            Col::hex("#1f2a4a"),
-            Col::hex("#7a1f1f"),
-            Face::SerifItalic,
-            Face::SerifBoldItalic,
-            13,
-            true,
-            false};
-  if (style == "note")
-    return {Col::hex("#f4ecd4"),
-            Col::hex("#c0a878"),
-            Col::hex("#2a2016"),
-            Col::hex("#5a3014"),
-            Face::SerifItalic,
-            Face::SerifBoldItalic,
-            12.5,
-            false,
-            false};
-  if (style == "letter")
-    return {Col::hex("#f3ead6"),
-            Col::hex("#c4ae86"),
-            Col::hex("#241a10"),
-            Col::hex("#6a2a1a"),
-            Face::Serif,
-            Face::SerifBold,
-            11.5,
-            false,
-            false};
-  if (style == "confession")
-    return {Col::hex("#efe8dc"),
-            Col::hex("#a89a86"),
-            Col::hex("#1a1410"),
-            Col::hex("#4a1a3a"),
-            Face::SerifItalic,
-            Face::SerifBold,
-            11.5,
-            false,
-            false};
-  if (style == "memo")
-    return {Col::hex("#f1f1ea"),
-            Col::hex("#a8aaa0"),
-            Col::hex("#1a1e24"),
-            Col::hex("#a81e1e"),
-            Face::Sans,
-            Face::SansBold,
-            11,
-            false,
-            false};
-  if (style == "scrawl")
-    return {Col::hex("#e8dcc0"),
-            Col::hex("#9a8a68"),
-            Col::hex("#2a2a2a"),
-            Col::hex("#2a2a2a"),
-            Face::SansCondensedBold,
-            Face::SansCondensedBold,
-            13,
-            false,
-            false};
-  if (style == "terminal")
-    return {Col::hex("#06140c"),
-            Col::hex("#1c3a24"),
-            Col::hex("#7dff9a"),
-            Col::hex("#b8ffc8"),
-            Face::Mono,
-            Face::MonoBold,
-            10.5,
-            false,
-            true};
-  return {Col::hex("#efe4c8"),
-          Col::hex("#b8a27a"),
-          Col::hex("#2a1d12"),
-          Col::hex("#6a2a1a"),
-          Face::Serif,
-          Face::SerifBold,
-          11.5,
-          false,
-          false};
+  if (style == "diary") return {Col::hex("#efe6cf"), Col::hex("#b8a27a"), Col::hex("#1f2a4a"), Col::hex("#7a1f1f"), Face::SerifItalic, Face::SerifBoldItalic, 13, true, false};
+  if (style == "note") return {Col::hex("#f4ecd4"), Col::hex("#c0a878"), Col::hex("#2a2016"), Col::hex("#5a3014"), Face::SerifItalic, Face::SerifBoldItalic, 12.5, false, false};
+  if (style == "letter") return {Col::hex("#f3ead6"), Col::hex("#c4ae86"), Col::hex("#241a10"), Col::hex("#6a2a1a"), Face::Serif, Face::SerifBold, 11.5, false, false};
+  if (style == "confession") return {Col::hex("#efe8dc"), Col::hex("#a89a86"), Col::hex("#1a1410"), Col::hex("#4a1a3a"), Face::SerifItalic, Face::SerifBold, 11.5, false, false};
+  if (style == "memo") return {Col::hex("#f1f1ea"), Col::hex("#a8aaa0"), Col::hex("#1a1e24"), Col::hex("#a81e1e"), Face::Sans, Face::SansBold, 11, false, false};
+  if (style == "scrawl") return {Col::hex("#e8dcc0"), Col::hex("#9a8a68"), Col::hex("#2a2a2a"), Col::hex("#2a2a2a"), Face::SansCondensedBold, Face::SansCondensedBold, 13, false, false};
+  if (style == "terminal") return {Col::hex("#06140c"), Col::hex("#1c3a24"), Col::hex("#7dff9a"), Col::hex("#b8ffc8"), Face::Mono, Face::MonoBold, 10.5, false, true};
+  return {Col::hex("#efe4c8"), Col::hex("#b8a27a"), Col::hex("#2a1d12"), Col::hex("#6a2a1a"), Face::Serif, Face::SerifBold, 11.5, false, false};
 }
+// clang-format on
 
 // The sheet: paper to the picture's edges, darkened toward its borders,
 // with a little grain and, for diaries, ruled lines and a margin.
