@@ -4,6 +4,7 @@
 #include "act2/act2.h"
 #include "act3/act3.h"
 #include "documents/document_page.h"
+#include "finalact/finalact.h"
 #include "frontend/frontend.h"
 #include "notebook/notebook.h"
 
@@ -19,6 +20,8 @@ void registerScreens(eng::Engine& engine) {
   act2::registerAct2(engine);
   // Act 3, the secret complex.
   act3::registerAct3(engine);
+  // The final act, the laboratory.
+  finalact::registerFinalAct(engine);
   // Notebook.
   notebook::registerNotebook(engine);
 }

@@ -27,6 +27,6 @@
 #define MANOR_ADD_SCREEN(name, form, gloss) ::patterns::addScreen(manor_engine_, #name, ::patterns::Form::form, name);
 #define MANOR_ADD_SCREENS(engine, LIST) \
   { \
-    ::eng::Engine& manor_engine_ = (engine); \
+    [[maybe_unused]] ::eng::Engine& manor_engine_ = (engine); \
     LIST(MANOR_ADD_SCREEN) \
   }
