@@ -57,8 +57,9 @@ const std::set<std::string> kScreensStillToCome = {
 
 // The screens whose own ways out keep the tray as it was: after leaving one
 // of them, an open tray may stay open.
-const std::set<std::string> kWaysOutKeepTheTray = {"E27PORRISTAS", "E33COORDENADAS", "E58PVINOSA", "E62PANELPC",
-                                                   "E44SVALOR",    "E45EVALOR",      "E50SCORAJE", "E51ECORAJE"};
+const std::set<std::string> kWaysOutKeepTheTray = {"E27PORRISTAS", "E33COORDENADAS", "E45EVALOR",   "E51ECORAJE",
+                                                   "E58PVINOSA",   "E62PANELPC",     "E70ELEVADOR", "E77LAB3A",
+                                                   "E78LAB4A"};
 
 // Where a run starts: a new game from the title (no script), or the save
 // line that a play script writes for a screen. Add the final act's start
@@ -81,12 +82,17 @@ const Start kStarts[] = {
     {"act 2, the cellar", "act2_cellar_en.txt", "E53BODEGA", 9},
     {"act 3, the steam corridor", "act3_steam.txt", "E66TUBERIAS", 10},
     {"act 3, the janitor", "act3_janitor_es.txt", "E63COMPLEJOS", 11},
+    {"act 1, the emblem panel", "act1_ground_floor_states.txt", "E09PANEL", 12},
+    {"act 1, the bookcase", "act1_fireplace_dining.txt", "E16LIBRERO", 13},
+    {"act 1, the dining-room safe", "act1_fireplace_dining_es.txt", "E21CAJAFA", 14},
+    {"act 3, the lathe", "act3_workshop.txt", "E65TORNO", 15},
+    {"late, every clue photographed", "notebook_every_clue.txt", "E02CASETA", 16},
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.label; }
 
-// Taps per start in CI: 11 starts of 2,000 taps.
-constexpr long kCiTapsPerStart = 2000;
+// Taps per start in CI: 16 starts of 1,300 taps.
+constexpr long kCiTapsPerStart = 1300;
 
 std::string saveLineOf(const Start& start) {
   std::ifstream in(kScriptDir + start.script);
@@ -283,6 +289,7 @@ class Monkey {
   void check(const std::string& where) {
     if (!fault_.empty()) return;
     reached_.insert(engine().scenes().currentName());
+    if (engine().scenes().popupOpen()) reached_.insert(engine().scenes().popupName());
     int selected = 0;
     for (std::string_view stem : game::kItemStems) selected += game::inventario().selected(stem) ? 1 : 0;
     if (selected > 1) return fail(where, std::to_string(selected) + " items are selected");
