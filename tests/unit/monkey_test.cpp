@@ -226,8 +226,9 @@ class Monkey {
   }
 
   void step() {
-    bool trayWasOpen = game::inventario().isOpen();
+    // The screen and the tray before whatever change this step brings.
     const eng::Group* before = engine().scenes().currentGroup();
+    bool trayBefore = game::inventario().isOpen();
     std::string from = engine().scenes().currentName();
     int roll = below(1000);
     if (roll < 820) {
@@ -261,14 +262,16 @@ class Monkey {
       consoleSeen_ = 0;
       enterFromTitle();
       before = nullptr;
-      trayWasOpen = false;
+      trayBefore = false;
     }
     app_->frame();
     if (!fault_.empty()) return;
-    if (engine().scenes().currentGroup() != before && !engine().scenes().transitioning()) {
+    // A way out closes the tray as the change begins, so it is judged at
+    // once, whether or not the transition is still running.
+    if (engine().scenes().currentGroup() != before) {
       std::string now = engine().scenes().currentName();
-      bool kept = trayWasOpen && (now == from || kWaysOutKeepTheTray.count(from));
-      if (game::inventario().isOpen() && !kept) fault_ = "the tray is open after the change to " + now;
+      bool kept = trayBefore && (now == from || kWaysOutKeepTheTray.count(from));
+      if (game::inventario().isOpen() && !kept) fault_ = "the tray is open after the change from " + from + " to " + now;
     }
     check("");
   }
