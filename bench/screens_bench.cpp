@@ -35,13 +35,14 @@ eng::HeadlessOptions quietGame() {
 
 // Every registered screen built from the menu, one after another, each
 // timed from the change to the end of its build; each iteration builds them
-// all once.
+// all once. A screen's time is its median over the iterations, so that one
+// stall of a shared machine does not make it the worst.
 void BM_EveryScreenBuild(benchmark::State& state) {
   eng::HeadlessApp app(quietGame(), manorStart);
   app.wait(500);
   auto& scenes = app.engine().scenes();
   const std::vector<std::string> names = scenes.names();
-  std::vector<double> worstOf(names.size(), 0);
+  std::vector<std::vector<double>> times(names.size());
   for (auto _ : state) {
     for (size_t i = 0; i < names.size(); ++i) {
       scenes.change("E00MENU", eng::Transition::None);
@@ -49,19 +50,24 @@ void BM_EveryScreenBuild(benchmark::State& state) {
       Clock::time_point t = Clock::now();
       scenes.change(names[i], eng::Transition::None);
       scenes.processPending();
-      worstOf[i] = std::max(worstOf[i], msSince(t));
+      times[i].push_back(msSince(t));
       scenes.closePopup();
     }
   }
-  std::vector<double> sorted = worstOf;
+  std::vector<double> typical;
+  for (auto& t : times) {
+    std::sort(t.begin(), t.end());
+    typical.push_back(t[t.size() / 2]);
+  }
+  std::vector<double> sorted = typical;
   std::sort(sorted.begin(), sorted.end());
-  size_t worst = std::max_element(worstOf.begin(), worstOf.end()) - worstOf.begin();
+  size_t worst = std::max_element(typical.begin(), typical.end()) - typical.begin();
   state.counters["screens"] = static_cast<double>(names.size());
   state.counters["worst_ms"] = sorted.back();
   state.counters["median_ms"] = sorted[sorted.size() / 2];
   state.SetLabel("worst " + names[worst]);
 }
-BENCHMARK(BM_EveryScreenBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EveryScreenBuild)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 std::string playthroughPath() {
   const char* chosen = std::getenv("MANOR_BENCH_SCRIPT");
