@@ -225,14 +225,10 @@ eng::Rect* Scene::exit(std::string spotName, Box box, std::string target, ExitOp
 eng::Image* Scene::backArrow(const std::string& parent, BackArrowOptions options) {
   auto* arrow = picture(kBackArrowNode, kBackArrowPicture, options.place);
   eng::Sound click = options.ownClick ? sound(kClickFile) : game::SBoton;
-  arrow->onTouch([this, parent, options, click](const eng::Touch& t) {
-    if (t.phase != eng::Touch::Phase::Ended || !live()) return false;
+  arrow->onTap([this, parent, options, click] {
+    if (!live()) return;
     if (options.before) options.before();
     change(parent, options.transition, options.tray, true, click);
-    // Once the arrow has asked for a change, nothing below it gets this
-    // touch: a door or a spot under the arrow stays as it is. A refused
-    // change (a screen not built yet) lets the touch go on.
-    return !live();
   });
   backArrow_ = arrow;
   return arrow;
