@@ -20,17 +20,6 @@ const Col kHazard = Col::hex("#e0b21c");
 const Col kRed = Col::hex("#c0281e");
 const Col kOrange = Col::hex("#e8731c");
 
-Paint metal(double x0, double x1, Col c, std::uint32_t seed) {
-  return Paint::linear({x0, 0}, {x1, 0}, {{0, c.darker(0.3)}, {0.45f, c.lighter(0.15)}, {1, c.darker(0.4)}})
-      .withGrain(0.06f, grainTexture(seed, 0.4, 2));
-}
-
-void stripes(Painter& p, double x, double y, double w, double h) {
-  p.fill(Path().rect(x, y, w, h), kHazard);
-  for (double s = 2; s + 6 + h < w; s += 12)
-    p.fill(Path().polygon({{x + s, y + h}, {x + s + 6, y + h}, {x + s + 6 + h, y}, {x + s + h, y}}), kInk, 0.9f);
-}
-
 // The machine hall: a high concrete wall with thick pipes, two big
 // turbines humming along the back and a gantry overhead; the floor painted
 // with walkways.
@@ -44,7 +33,7 @@ void machineHall(Painter& p, double x, double y, double w, double h, const Thing
   p.stroke(Path().moveTo(0, 268).lineTo(480, 268), 3, kHazard.withAlpha(0.7f));
   p.stroke(Path().moveTo(0, 306).lineTo(480, 306), 3, kHazard.withAlpha(0.7f));
   // The gantry and the pipes overhead.
-  p.fill(Path().rect(0, 14, 480, 10), metal(0, 480, kSteel.darker(0.2), 203));
+  p.fill(Path().rect(0, 14, 480, 10), brushed(0, 480, kSteel.darker(0.2), 203));
   for (double gx = 20; gx < 480; gx += 40)
     p.stroke(Path().moveTo(gx, 24).lineTo(gx + 20, 14), 2, kSteel.darker(0.4));
   Col pipe = Col::hex("#7a5434");
@@ -54,7 +43,7 @@ void machineHall(Painter& p, double x, double y, double w, double h, const Thing
   }
   // Two turbines between the doors.
   for (double cx : {160.0, 250.0}) {
-    p.fill(Path().roundRect(cx - 38, 112, 76, 140, 8), metal(cx - 38, cx + 38, Col::hex("#3f6a58"), 204));
+    p.fill(Path().roundRect(cx - 38, 112, 76, 140, 8), brushed(cx - 38, cx + 38, Col::hex("#3f6a58"), 204));
     p.fill(Path().circle(cx, 160, 26), Paint::radial({cx - 6, 154}, 30, 30, {{0, kSteel.lighter(0.4)}, {1, kInk}}));
     for (int i = 0; i < 8; ++i) {
       double a = i * 3.14159265 / 4;
@@ -91,8 +80,8 @@ void forklift(Painter& p, double x, double y, double w, double h, const ThingOpt
   Fit f(p, x, y, w, h, 112, 128, true);
   Col yellow = Col::hex("#e6b41e");
   // Mast and forks.
-  p.fill(Path().rect(12, 6, 8, 112), metal(12, 20, kSteel.darker(0.3), 221));
-  p.fill(Path().rect(22, 6, 6, 112), metal(22, 28, kSteel.darker(0.3), 222));
+  p.fill(Path().rect(12, 6, 8, 112), brushed(12, 20, kSteel.darker(0.3), 221));
+  p.fill(Path().rect(22, 6, 6, 112), brushed(22, 28, kSteel.darker(0.3), 222));
   p.fill(Path().rect(0, 112, 30, 5), kSteel.darker(0.4));
   p.fill(Path().rect(0, 98, 4, 19), kSteel.darker(0.4));
   // Overhead guard and seat.
@@ -119,7 +108,7 @@ void forklift(Painter& p, double x, double y, double w, double h, const ThingOpt
 // in a lit shaft.
 void liftDoorway(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 84, 78, true);
-  p.fill(Path().rect(0, 0, 84, 78), metal(0, 84, kSteel.darker(0.35), 231));
+  p.fill(Path().rect(0, 0, 84, 78), brushed(0, 84, kSteel.darker(0.35), 231));
   p.fill(Path().rect(6, 6, 72, 72), Paint::radial({42, 34}, 50, 50, {{0, Col::hex("#d8d4b0")}, {1, Col::hex("#3a3a30")}}));
   for (double bx = 12; bx < 76; bx += 9) p.stroke(Path().moveTo(bx, 10).lineTo(bx, 78), 2, kHazard);
   p.stroke(Path().moveTo(6, 12).lineTo(78, 12), 3, kHazard);
@@ -132,8 +121,8 @@ void liftDoorway(Painter& p, double x, double y, double w, double h, const Thing
 // without words.
 void boilerDoor(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 58, 113, true);
-  p.fill(Path().rect(0, 0, 58, 113), metal(0, 58, kSteel.darker(0.35), 241));
-  p.fill(Path().rect(5, 5, 48, 108), metal(5, 53, Col::hex("#7a4a3a"), 242));
+  p.fill(Path().rect(0, 0, 58, 113), brushed(0, 58, kSteel.darker(0.35), 241));
+  p.fill(Path().rect(5, 5, 48, 108), brushed(5, 53, Col::hex("#7a4a3a"), 242));
   p.stroke(Path().rect(5, 5, 48, 108), 2, kInk);
   // A flame in a yellow triangle.
   p.fill(Path().polygon({{29, 14}, {47, 44}, {11, 44}}), kHazard);
@@ -144,7 +133,7 @@ void boilerDoor(Painter& p, double x, double y, double w, double h, const ThingO
   p.fill(Path().circle(29, 58, 3.5), Col(1, 1, 1, 1));
   p.fill(Path().roundRect(24, 62, 10, 11, 2), Col(1, 1, 1, 1));
   p.fill(Path().roundRect(44, 78, 6, 14, 2), kHazard);  // the handle
-  stripes(p, 5, 100, 48, 8);
+  hazardBand(p, 5, 100, 48, 8);
 }
 
 // The lift's shaft: concrete walls, two guide rails and the cables going
@@ -155,13 +144,13 @@ void liftShaft(Painter& p, double x, double y, double w, double h, const ThingOp
                                           .withGrain(0.1f, grainTexture(251, 0.08)));
   p.fill(Path().rect(120, 0, 240, 320), Paint::linear({0, 0}, {0, 320}, Col::hex("#0b0b0c"), Col::hex("#2e2d29")));
   for (double rx : {128.0, 344.0}) {
-    p.fill(Path().rect(rx, 0, 8, 320), metal(rx, rx + 8, kSteel, 252));
+    p.fill(Path().rect(rx, 0, 8, 320), brushed(rx, rx + 8, kSteel, 252));
     for (double ry = 10; ry < 320; ry += 36) p.fill(Path().rect(rx - 4, ry, 16, 5), kSteel.darker(0.3));
   }
   for (double cx : {220.0, 240.0, 260.0}) p.stroke(Path().moveTo(cx, 0).lineTo(cx, 320), 1.5, kSteel.darker(0.1));
   p.fill(Path().rect(0, 300, 480, 20), kInk.withAlpha(0.5f));
-  stripes(p, 0, 300, 120, 10);
-  stripes(p, 360, 300, 120, 10);
+  hazardBand(p, 0, 300, 120, 10);
+  hazardBand(p, 360, 300, 120, 10);
   // A lamp high up the shaft.
   p.fill(Path().rect(140, 0, 200, 60), glow({240, 0}, 140, Col(1, 0.95f, 0.75f, 0.2f)));
 }
@@ -174,10 +163,10 @@ void liftCage(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().rect(8, 20, 178, 262), Col(0.12f, 0.12f, 0.1f, 0.55f));
   for (double mx = 14; mx < 184; mx += 10) p.stroke(Path().moveTo(mx, 22).lineTo(mx, 280), 0.8, kSteel.withAlpha(0.6f));
   for (double my = 26; my < 280; my += 10) p.stroke(Path().moveTo(10, my).lineTo(184, my), 0.8, kSteel.withAlpha(0.6f));
-  for (double px : {6.0, 97.0, 188.0}) p.fill(Path().rect(px - 5, 14, 10, 272), metal(px - 5, px + 5, yellow, 261));
-  for (double ry : {14.0, 140.0}) p.fill(Path().rect(2, ry, 190, 9), metal(0, 194, yellow, 262));
+  for (double px : {6.0, 97.0, 188.0}) p.fill(Path().rect(px - 5, 14, 10, 272), brushed(px - 5, px + 5, yellow, 261));
+  for (double ry : {14.0, 140.0}) p.fill(Path().rect(2, ry, 190, 9), brushed(0, 194, yellow, 262));
   p.fill(Path().rect(0, 280, 194, 24), Paint::linear({0, 280}, {0, 304}, Col::hex("#6a6a62"), Col::hex("#33332e")));
-  stripes(p, 0, 292, 194, 12);
+  hazardBand(p, 0, 292, 194, 12);
   p.stroke(Path().moveTo(97, 0).lineTo(97, 14), 4, kInk);
   // The call box, where the ride starts.
   p.fill(Path().roundRect(120, 160, 44, 60, 4), kInk);
@@ -198,7 +187,7 @@ void lockerRoom(Painter& p, double x, double y, double w, double h, const ThingO
   p.fill(Path().rect(0, 236, 480, 84), Paint::linear({0, 236}, {0, 320}, Col::hex("#4c4f4a"), Col::hex("#2a2c29")));
   for (int i = 0; i < 6; ++i) {
     double lx = 20 + i * 48;
-    p.fill(Path().rect(lx, 40, 44, 200), metal(lx, lx + 44, Col::hex("#6a7a86"), 272 + i));
+    p.fill(Path().rect(lx, 40, 44, 200), brushed(lx, lx + 44, Col::hex("#6a7a86"), 272 + i));
     p.stroke(Path().rect(lx, 40, 44, 200), 1.5, kInk);
     for (double vy = 52; vy < 76; vy += 5) p.stroke(Path().moveTo(lx + 10, vy).lineTo(lx + 34, vy), 1.2, kInk.withAlpha(0.7f));
     p.fill(Path().roundRect(lx + 34, 130, 5, 18, 2), kSteel.lighter(0.4));
