@@ -42,6 +42,8 @@ void addMachineHallThings(std::map<std::string, ThingDrawer>& m);
 // and a yellow-and-black hazard band.
 Paint brushed(double x0, double x1, Col c, std::uint32_t seed);
 void hazardBand(Painter& p, double x, double y, double w, double h);
+// The machine room's and the final choice's things (finalact_endings.cpp).
+void addFinalActThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
