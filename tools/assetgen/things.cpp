@@ -1010,8 +1010,10 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addHallKitchenThings(m);
   addRoofAtticThings(m);
   addComplexThings(m);
+  addMachineHallThings(m);
   addGardensThings(m);
   addCellarThings(m);
+  addFinalActThings(m);
   return m;
 }
 
