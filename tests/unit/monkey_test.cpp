@@ -50,10 +50,9 @@ const std::string kScriptDir = std::string(MANOR_SOURCE_DIR) + "/tests/scripts/"
 // written yet: a touch that leads there logs "unknown screen NAME" and stays,
 // which the monkey lets pass for these names only. Empty this list once
 // they are all registered.
-const std::set<std::string> kScreensStillToCome = {
-    "E68CIRCUITOS", "E69MAQUINAS", "E70ELEVADOR", "E71VESTIDORES", "E72CALDERA",  "E73CNARANJA",
-    "E74PRESION",   "E75LAB1",     "E76LAB2A",    "E76LAB2B",      "E77LAB3A",    "E77LAB3B",
-    "E78LAB4A",     "E78LAB4B",    "E79MAQUINA",  "E80BOTONES",    "E81EPILOGOA1"};
+const std::set<std::string> kScreensStillToCome = {"E68CIRCUITOS", "E72CALDERA", "E73CNARANJA", "E74PRESION",
+                                                   "E75LAB1",      "E76LAB2A",   "E76LAB2B",    "E77LAB3A",
+                                                   "E77LAB3B",     "E78LAB4A",   "E78LAB4B"};
 
 // The screens whose own ways out keep the tray as it was: after leaving one
 // of them, an open tray may stay open.
@@ -87,12 +86,15 @@ const Start kStarts[] = {
     {"act 1, the dining-room safe", "act1_fireplace_dining_es.txt", "E21CAJAFA", 14},
     {"act 3, the lathe", "act3_workshop.txt", "E65TORNO", 15},
     {"late, every clue photographed", "notebook_every_clue.txt", "E02CASETA", 16},
+    {"act 3, into the machine hall", "act3_machines.txt", "E66TUBERIAS", 17},
+    {"the final act, the machine room", "finalact_ending_a.txt", "E79MAQUINA", 18},
+    {"the final act, the two buttons", "finalact_ending_b.txt", "E80BOTONES", 19},
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.label; }
 
-// Taps per start in CI: 16 starts of 1,300 taps.
-constexpr long kCiTapsPerStart = 1300;
+// Taps per start in CI: 19 starts of 1,100 taps.
+constexpr long kCiTapsPerStart = 1100;
 
 std::string saveLineOf(const Start& start) {
   std::ifstream in(kScriptDir + start.script);
