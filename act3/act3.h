@@ -15,7 +15,11 @@
   X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall") \
   X(E66TUBERIAS, Scene, "the pipe corridor, blocked by a jet of steam from a broken valve") \
   X(E67CONSERJE, Scene, "the janitor's room: an orange key, the electrical room's door, a safe, a diary") \
-  X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries")
+  X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries") \
+  X(E68CIRCUITOS, Scene, "the electrical board: cover plates over circuit tiles, six lamps") \
+  X(E72CALDERA, Scene, "the boiler room: the fire in the boiler, a box inside it, the pressure gauge") \
+  X(E73CNARANJA, Scene, "the orange box from the boiler, the coded key inside") \
+  X(E74PRESION, Scene, "the pressure gauge and its three valves")
 
 namespace eng {
 class Engine;
