@@ -87,15 +87,15 @@ void E68CIRCUITOS(Scene& s) {
   Banner& restored = banner("power-restored", {"Energia Restablecida", "Power restored"});
   Banner& nothingLeft = banner("nothing-to-do", {"Ya no tengo nada que hacer aqui", "There is nothing else to do here"});
 
+  Sound lifted = s.sound("Audio/ccaballero.wav");
+  Sound turned = s.sound("Audio/rotar.wav");
+  Sound closing = s.sound("Audio/cbateria.wav");
   if (powered) {
     // Finished: the board stays as it is and takes no touch.
     for (eng::Image* t : tiles) Scene::switchOff(t);
     for (eng::Image* p : plates) Scene::switchOff(p);
     nothingLeft.show();
   } else {
-    Sound lifted = s.sound("Audio/ccaballero.wav");
-    Sound turned = s.sound("Audio/rotar.wav");
-    Sound closing = s.sound("Audio/cbateria.wav");
     // A plate claims nothing: the tile under the touch turns in the same touch.
     for (eng::Image* plate : plates)
       Scene::onTap(plate, [&s, plate, lifted] {

@@ -25,19 +25,21 @@ void E73CNARANJA(Scene& s) {
                              .guard = Guard::Band,
                              .clearsOthers = false});
 
+  Sound opening = s.sound("Audio/scajita.wav");
+  Sound lockedSound = s.sound("Audio/ccerrada.wav");
   if (!open) {
     auto* spot = s.hotspot("box", {97, 65, 276, 195});
     s.use({.spot = spot,
            .item = "llaven",
            .done = "cajana",
-           .sound = s.sound("Audio/scajita.wav"),
+           .sound = opening,
            .effect =
                [openBox, key] {
                  Scene::tween(openBox, {.alpha = 1}, {.time = 200});
                  key->visible = true;
                },
            .refusal = &locked,
-           .refusalSound = s.sound("Audio/ccerrada.wav")});
+           .refusalSound = lockedSound});
   }
   s.pickUp({.item = "llaveo", .taken = "llavecfctomada", .picture = key, .banner = &keyFound, .fadeMs = 200});
   s.backArrow("E72CALDERA");
