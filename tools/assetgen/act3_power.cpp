@@ -94,7 +94,7 @@ void circuitBoard(Painter& p, double x, double y, double w, double h, const Thin
   for (int i = 0; i < 3; ++i) {
     double x0 = pairX[i] + 2, x1 = pairX[i] + 84;
     p.stroke(Path().moveTo(x0, 66).lineTo(x0, 69).lineTo(x1, 69).lineTo(x1, 66), 1, Col(0.9f, 0.92f, 0.85f, 0.6f));
-    drawText(p, num, (x0 + x1) / 2, 1, std::to_string(i + 1));
+    drawText(p, num, (x0 + x1) / 2, 71, std::to_string(i + 1));
   }
   // Tile sockets: dark recesses under every tile.
   struct Sq {
