@@ -367,7 +367,7 @@ void gaugeFace(Painter& p, double x, double y, double w, double h, const ThingOp
   TextStyle green{Face::SansBold, 12, Col::hex("#3fd06a"), Align::Center, 1};
   drawText(p, green, m.x, m.y - 7, std::to_string(static_cast<int>(mark)));
   p.fill(Path().circle(c.x, c.y, 12), Paint::radial({c.x - 3, c.y - 3}, 12, 12, {{0, kSteel.lighter(0.5)}, {1, kInk}}));
-  p.fill(Path().ellipse(c.x - 40, c.y - 80, 30, 12), Col(1, 1, 1, 0.18f));
+  p.fill(Path().ellipse(c.x + 50, c.y - 20, 26, 10), Col(1, 1, 1, 0.12f));
 }
 
 }  // namespace
