@@ -1011,8 +1011,10 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addRoofAtticThings(m);
   addComplexThings(m);
   addPowerThings(m);
+  addMachineHallThings(m);
   addGardensThings(m);
   addCellarThings(m);
+  addFinalActThings(m);
   return m;
 }
 
