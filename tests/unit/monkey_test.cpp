@@ -50,9 +50,8 @@ const std::string kScriptDir = std::string(MANOR_SOURCE_DIR) + "/tests/scripts/"
 // written yet: a touch that leads there logs "unknown screen NAME" and stays,
 // which the monkey lets pass for these names only. Empty this list once
 // they are all registered.
-const std::set<std::string> kScreensStillToCome = {"E68CIRCUITOS", "E72CALDERA", "E73CNARANJA", "E74PRESION",
-                                                   "E75LAB1",      "E76LAB2A",   "E76LAB2B",    "E77LAB3A",
-                                                   "E77LAB3B",     "E78LAB4A",   "E78LAB4B"};
+const std::set<std::string> kScreensStillToCome = {"E75LAB1",  "E76LAB2A", "E76LAB2B", "E77LAB3A",
+                                                   "E77LAB3B", "E78LAB4A", "E78LAB4B"};
 
 // The screens whose own ways out keep the tray as it was: after leaving one
 // of them, an open tray may stay open.
