@@ -1012,6 +1012,7 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addComplexThings(m);
   addGardensThings(m);
   addCellarThings(m);
+  addFinalActThings(m);
   return m;
 }
 

@@ -36,6 +36,8 @@ void addHallKitchenThings(std::map<std::string, ThingDrawer>& m);
 void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 // The things of the secret complex (complex.cpp).
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
+// The things of the final act's laboratory (finalact_lab.cpp).
+void addFinalActThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
