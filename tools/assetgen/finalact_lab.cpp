@@ -5,6 +5,7 @@
 // things go into the one library of things.cpp.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "assetgen/noise.h"
@@ -51,7 +52,8 @@ void flask(Painter& p, double cx, double base, double size) {
 // A laboratory room: white tiled walls, a dark floor, strip lights on the
 // ceiling and benches of violet glassware along the walls. The variant
 // moves the benches and the machinery so that no two rooms look alike
-// ("variant=hall|room1|room2|room3").
+// ("variant=hall|room1|room2|room3"); a door raised above the floor gets
+// steps down to it ("door=X,Y,W,H").
 void labRoom(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 480, 320, true);
   std::string v = o.get("variant", "hall");
@@ -95,12 +97,7 @@ void labRoom(Painter& p, double x, double y, double w, double h, const ThingOpti
       }
   };
   if (v == "hall") {
-    // The elevator's shaft doors on the left, the way back up.
-    p.fill(Path().rect(108, 70, 92, 180), brushed(108, 200, kSteel.darker(0.2), 120));
-    p.stroke(Path().moveTo(154, 70).lineTo(154, 250), 2, kInk);
-    p.stroke(Path().rect(108, 70, 92, 180), 2, kInk);
-    p.fill(Path().polygon({{146, 56}, {162, 56}, {154, 46}}), kGlow);
-    bench(12, 88);
+    bench(12, 200);
     cabinet(420, 80, 52, 110);
   } else if (v == "room1") {
     cabinet(20, 60, 110, 120);
@@ -114,6 +111,16 @@ void labRoom(Painter& p, double x, double y, double w, double h, const ThingOpti
     cabinet(400, 60, 60, 120);
     // A violet glow from the machine room beyond.
     p.fill(Path().ellipse(302, 160, 140, 90), kViolet.withAlpha(0.12f), 1, true);
+  }
+  // Steel steps from the room's door down to the floor ("door=X,Y,W,H").
+  double dx = 0, dy = 0, dw = 0, dh = 0;
+  if (std::sscanf(o.get("door").c_str(), "%lf,%lf,%lf,%lf", &dx, &dy, &dw, &dh) == 4 && dy + dh < 250) {
+    double top = dy + dh, rise = (250 - top) / 3;
+    for (int i = 0; i < 3; ++i) {
+      double sy = top + i * rise, grow = (i + 1) * 6;
+      p.fill(Path().rect(dx - grow, sy, dw + 2 * grow, rise + 1), brushed(dx - grow, dx + dw + grow, kSteel.darker(0.1 * i), 160 + i));
+      p.stroke(Path().moveTo(dx - grow, sy).lineTo(dx + dw + grow, sy), 1.2, kSteel.lighter(0.4));
+    }
   }
 }
 
