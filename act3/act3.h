@@ -15,7 +15,10 @@
   X(E65TORNO, Scene, "the lathe, with the maintenance key on the wall") \
   X(E66TUBERIAS, Scene, "the pipe corridor, blocked by a jet of steam from a broken valve") \
   X(E67CONSERJE, Scene, "the janitor's room: an orange key, the electrical room's door, a safe, a diary") \
-  X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries")
+  X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries") \
+  X(E69MAQUINAS, Scene, "the machine hall: a plank across a door, a forklift before another, the boiler room") \
+  X(E70ELEVADOR, Scene, "the service elevator's cage, up to the manor's entrance hall") \
+  X(E71VESTIDORES, Scene, "the changing rooms: a protective suit, a keycard, a worker's note")
 
 namespace eng {
 class Engine;

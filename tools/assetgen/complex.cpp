@@ -34,29 +34,12 @@ Rect4 rectOption(const ThingOptions& o, const std::string& key) {
   return r;
 }
 
-Paint brushed(double x0, double x1, Col c, std::uint32_t seed) {
-  return Paint::linear({x0, 0}, {x1, 0}, {{0, c.darker(0.3)}, {0.45f, c.lighter(0.15)}, {1, c.darker(0.4)}})
-      .withGrain(0.06f, grainTexture(seed, 0.4, 2));
-}
-
 void rivets(Painter& p, double x0, double y0, double x1, double y1, double step) {
   for (double x = x0; x <= x1 + 0.1; x += step)
     for (double y : {y0, y1}) {
       p.fill(Path().circle(x, y, 1.6), kSteel.lighter(0.35));
       p.fill(Path().circle(x + 0.5, y + 0.5, 0.8), kInk.withAlpha(0.6f));
     }
-}
-
-// Yellow and black diagonal stripes inside a rectangle.
-void hazardBand(Painter& p, double x, double y, double w, double h) {
-  p.fill(Path().rect(x, y, w, h), kHazard);
-  // Whole stripes only, so that none runs past the band's ends.
-  for (double s = 2; s + 6 + h < w; s += 12) {
-    Path stripe;
-    stripe.moveTo(x + s, y + h).lineTo(x + s + 6, y + h).lineTo(x + s + 6 + h, y).lineTo(x + s + h, y).close();
-    p.fill(stripe, kInk, 0.9f);
-  }
-  p.stroke(Path().rect(x, y, w, h), 1.2, kInk);
 }
 
 // The hall behind the security door: a concrete wall and floor, and in the
@@ -468,6 +451,25 @@ void orangeKey(Painter& p, double x, double y, double w, double h, const ThingOp
 }
 
 }  // namespace
+
+// ---- Shared with the machine hall (act3_machines.cpp) ----
+
+Paint brushed(double x0, double x1, Col c, std::uint32_t seed) {
+  return Paint::linear({x0, 0}, {x1, 0}, {{0, c.darker(0.3)}, {0.45f, c.lighter(0.15)}, {1, c.darker(0.4)}})
+      .withGrain(0.06f, grainTexture(seed, 0.4, 2));
+}
+
+// Yellow and black diagonal stripes inside a rectangle.
+void hazardBand(Painter& p, double x, double y, double w, double h) {
+  p.fill(Path().rect(x, y, w, h), kHazard);
+  // Whole stripes only, so that none runs past the band's ends.
+  for (double s = 2; s + 6 + h < w; s += 12) {
+    Path stripe;
+    stripe.moveTo(x + s, y + h).lineTo(x + s + 6, y + h).lineTo(x + s + 6 + h, y).lineTo(x + s + h, y).close();
+    p.fill(stripe, kInk, 0.9f);
+  }
+  p.stroke(Path().rect(x, y, w, h), 1.2, kInk);
+}
 
 void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["complexhall"] = complexHall;

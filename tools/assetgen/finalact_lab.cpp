@@ -2,7 +2,8 @@
 // glass under cold strip lights. The hall and the three rooms behind the
 // keypad doors, their doors, the confession's loose pages on the floor, and
 // the keypad doors in close-up with their keys and display window. These
-// things go into the one library of things.cpp.
+// things go into the one library of things.cpp; the steel is the
+// complex's brushed finish.
 
 #include <cmath>
 #include <cstdio>
@@ -21,11 +22,6 @@ const Col kSteel = Col::hex("#7a8294");
 const Col kInk = Col::hex("#12141c");
 const Col kViolet = Col::hex("#9a4ee0");
 const Col kGlow = Col::hex("#d8f4ff");
-
-Paint brushed(double x0, double x1, Col c, std::uint32_t seed) {
-  return Paint::linear({x0, 0}, {x1, 0}, {{0, c.darker(0.3)}, {0.45f, c.lighter(0.15)}, {1, c.darker(0.4)}})
-      .withGrain(0.05f, grainTexture(seed, 0.4, 2));
-}
 
 // A flask of violet liquid standing on a bench.
 void flask(Painter& p, double cx, double base, double size) {
@@ -148,16 +144,8 @@ void labDoor(Painter& p, double x, double y, double w, double h, const ThingOpti
     }
   }
   if (machine) {
-    // Hazard stripes across the leaves, a red lamp.
-    double band = (h - m) * 0.16, by = m + (h - m) * 0.55;
-    p.save();
-    for (double sx = m - band; sx < w - m; sx += band) {
-      Path s;
-      s.polygon({{std::max(m, sx), by}, {std::min(w - m, sx + band / 2), by},
-                 {std::min(w - m, sx + band / 2 + band / 2), by + band}, {std::max(m, sx + band / 2), by + band}});
-      p.fill(s, Col::hex("#e0b21c"));
-    }
-    p.restore();
+    // A hazard band across the leaves, a red lamp.
+    hazardBand(p, m, m + (h - m) * 0.55, w - 2 * m, (h - m) * 0.14);
     p.fill(Path().circle(w / 2, m * 0.55, m * 0.4), Col::hex("#e0302a"));
   } else {
     p.fill(Path().circle(w / 2, m * 0.55, m * 0.4), Col::hex("#3ad86a"));

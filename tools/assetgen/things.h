@@ -38,6 +38,12 @@ void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
 // The things of the final act's laboratory (finalact_lab.cpp).
 void addFinalActThings(std::map<std::string, ThingDrawer>& m);
+// The machine hall, the service elevator and the changing rooms (act3_machines.cpp).
+void addMachineHallThings(std::map<std::string, ThingDrawer>& m);
+// The complex's two finishes (complex.cpp): brushed steel across x0..x1,
+// and a yellow-and-black hazard band.
+Paint brushed(double x0, double x1, Col c, std::uint32_t seed);
+void hazardBand(Painter& p, double x, double y, double w, double h);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
