@@ -80,6 +80,7 @@ Scene::Scene(std::string name) : sceneName_(std::move(name)), rules_(bannerRules
 }
 
 Scene::~Scene() {
+  releaseTouches();
   // A scene left through the overlay's buttons ran no clean-up of its own:
   // its channels stop now, unless a later scene has taken them over.
   auto& players = channelPlayers();
@@ -189,7 +190,26 @@ void Scene::change(const std::string& target, eng::Transition transition, Tray t
   if (click) eng::engine().audio().play(clickSound ? clickSound : game::SBoton);
   if (tray == Tray::Closes) closeTray();
   leaving_ = true;
+  releaseTouches();
   eng::engine().scenes().change(target, transition);
+}
+
+void Scene::holdEveryTouch() {
+  if (!touchCover_.expired()) return;
+  auto& engine = eng::engine();
+  // The cover belongs to the stage, not to the scene's group, so that it
+  // lies above the overlay; the scene takes it away again.
+  engine.invoke(engine.stageLifetime(), [this, &engine] {
+    eng::Rect* cover = engine.topLayer().addHotspot(0, 0, 480, 320);
+    cover->name = sceneName_ + "-touch-cover";
+    cover->onTouch([](const eng::Touch&) { return true; });
+    touchCover_ = cover->weak_from_this();
+  });
+}
+
+void Scene::releaseTouches() {
+  if (auto cover = touchCover_.lock(); cover && cover->parent()) cover->removeSelf();
+  touchCover_.reset();
 }
 
 void Scene::leave(const std::string& target, eng::Transition transition) {

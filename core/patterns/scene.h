@@ -197,6 +197,12 @@ class Scene : public eng::Group {
   // built) and has not asked for a change yet. Moves and reloads that come
   // due after the scene was left are dropped.
   bool live() const;
+  // From now until the scene asks for a change (or goes), every touch on the
+  // canvas is claimed by an invisible cover above every screen and the
+  // overlay: the scene's own objects, the tray toggle and the notebook and
+  // menu buttons all ignore it. For a scene that has started its one way
+  // out and must not be left or started again meanwhile.
+  void holdEveryTouch();
 
   // ---- Exit clean-up ----
   // The scene starts particle effects: clears every effect now, and again
@@ -275,6 +281,7 @@ class Scene : public eng::Group {
   void change(const std::string& target, eng::Transition transition, Tray tray, bool click, eng::Sound clickSound);
   template <class T>
   T& own(std::unique_ptr<T> part);
+  void releaseTouches();
 
   std::string sceneName_;
   bool leaving_ = false;
@@ -283,6 +290,7 @@ class Scene : public eng::Group {
   std::vector<int> channels_;
   std::vector<std::function<void()>> exitSteps_;
   eng::Image* backArrow_ = nullptr;
+  std::weak_ptr<eng::Node> touchCover_;
   eng::Sound paper_{};
   BannerRules rules_;
   std::vector<std::unique_ptr<Banner>> banners_;

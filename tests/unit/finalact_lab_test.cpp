@@ -15,11 +15,6 @@ using namespace patterns_testing;
 namespace {
 
 struct Laboratory : Act1Scenes {
-  void SetUp() override {
-    Act1Scenes::SetUp();
-    // The machine room is not built here: a stand-in to go to.
-    elsewhere("E79MAQUINA");
-  }
   void ride() {
     g.engine().scenes().change("E75LAB1I", eng::Transition::None);
     wait(4200);

@@ -231,8 +231,8 @@ void labKey(Painter& p, double x, double y, double w, double h, const ThingOptio
 
 }  // namespace
 
-void addFinalActThings(std::map<std::string, ThingDrawer>& m) {
-  m["labroom"] = labRoom;
+void addLaboratoryThings(std::map<std::string, ThingDrawer>& m) {
+  m["laboratory"] = labRoom;
   m["labdoor"] = labDoor;
   m["confessionpaper"] = confessionPaper;
   m["labkeypaddoor"] = labKeypadDoor;

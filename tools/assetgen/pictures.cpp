@@ -24,6 +24,7 @@ const DrawerMap& drawers() {
     addHallKitchenDrawers(d);
     addGardensDrawers(d);
     addCellarDrawers(d);
+    addEndingDrawers(d);
     return d;
   }();
   return m;

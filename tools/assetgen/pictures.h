@@ -87,5 +87,6 @@ void addNotebookDrawers(DrawerMap& m);
 void addHallKitchenDrawers(DrawerMap& m);  // hall_kitchen.cpp
 void addGardensDrawers(DrawerMap& m);      // gardens.cpp
 void addCellarDrawers(DrawerMap& m);       // cellar.cpp
+void addEndingDrawers(DrawerMap& m);       // finalact_endings.cpp
 
 }  // namespace assetgen

@@ -274,8 +274,12 @@ void deskTop(SceneCtx& s, double top) {
   p.fill(Path().rect(0, top + 3, 480, 4), Col(0, 0, 0, 0.25f));
 }
 
-void shapeThing(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vector<std::string>&) {
-  drawThing(s.c.p, o.get("thing"), b.x, b.y, b.w, b.h, o);
+void shapeThing(SceneCtx& s, const Box& b, const ThingOptions& o, const std::vector<std::string>& labels) {
+  // A thing that carries words gets the region line's label in the
+  // picture's language as its "words".
+  ThingOptions with = o;
+  if (!labels.empty()) with.kv["words"] = s.lang == "en" && labels.size() > 1 ? labels[1] : labels[0];
+  drawThing(s.c.p, o.get("thing"), b.x, b.y, b.w, b.h, with);
 }
 
 // The words of a diary entry in the picture's language ("| Spanish |

@@ -37,13 +37,15 @@ void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 // The things of the secret complex (complex.cpp).
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
 // The things of the final act's laboratory (finalact_lab.cpp).
-void addFinalActThings(std::map<std::string, ThingDrawer>& m);
+void addLaboratoryThings(std::map<std::string, ThingDrawer>& m);
 // The machine hall, the service elevator and the changing rooms (act3_machines.cpp).
 void addMachineHallThings(std::map<std::string, ThingDrawer>& m);
 // The complex's two finishes (complex.cpp): brushed steel across x0..x1,
 // and a yellow-and-black hazard band.
 Paint brushed(double x0, double x1, Col c, std::uint32_t seed);
 void hazardBand(Painter& p, double x, double y, double w, double h);
+// The machine room's and the final choice's things (finalact_endings.cpp).
+void addFinalActThings(std::map<std::string, ThingDrawer>& m);
 
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
