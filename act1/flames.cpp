@@ -1,45 +1,18 @@
 #include "act1/flames.h"
 
-#include "core/patterns/scene.h"
-#include "core/shared.h"
+#include "core/patterns/flames.h"
 #include "engine/particles/particles.h"
 
 namespace act1 {
 
-eng::ParticleType flameType() {
-  eng::ParticleType flame;
-  flame.picture = "Graficos/efllamag.png";
-  flame.width = 64;
-  flame.height = 75;
-  flame.directionVariation = 0;
-  flame.speed = 3;
-  flame.speedVariation = 5;
-  flame.rotationVariation = 10;
-  flame.rotationChange = 5;
-  flame.followEmitterRotation = true;
-  flame.startAlpha = 0;
-  flame.fadeInSpeed = 0.5;
-  flame.fadeOutSpeed = -0.2;
-  flame.fadeOutDelay = 800;
-  flame.scale = 0.75;
-  flame.scaleVariation = 0.5;
-  flame.shape = eng::emissionShape(1);
-  flame.emissionRadius = 1;
-  flame.removeOffScreen = false;
-  flame.lifetime = 10000;
-  flame.additive = true;
-  return flame;
-}
+namespace {
 
-void startFlames(patterns::Scene& scene) {
-  scene.usesParticles();
-  eng::Particles& particles = game::Particles();
-  particles.defineType("llama", flameType());
-  eng::Emitter* emitter = particles.createEmitter(scene, "Ellama", 130, 133, 0, false, true);
-  particles.attach(*emitter, "llama", {.rate = 1, .duration = 99999, .delay = 0});
-  emitter->start();
-  emitter->setScale(0.6);
-  particles.setAutoUpdate(true);
-}
+constexpr patterns::FireSpec kFireplace{.x = 130, .y = 133, .scale = 0.6, .speed = 3, .speedVariation = 5};
+
+}  // namespace
+
+eng::ParticleType flameType() { return patterns::flameTongue(kFireplace.speed, kFireplace.speedVariation); }
+
+void startFlames(patterns::Scene& scene) { patterns::startFire(scene, kFireplace); }
 
 }  // namespace act1

@@ -16,9 +16,13 @@
   X(E66TUBERIAS, Scene, "the pipe corridor, blocked by a jet of steam from a broken valve") \
   X(E67CONSERJE, Scene, "the janitor's room: an orange key, the electrical room's door, a safe, a diary") \
   X(E67DIARIOC, Scene, "the janitor's diary, open on six dated entries") \
+  X(E68CIRCUITOS, Scene, "the electrical board: cover plates over circuit tiles, six lamps") \
   X(E69MAQUINAS, Scene, "the machine hall: a plank across a door, a forklift before another, the boiler room") \
   X(E70ELEVADOR, Scene, "the service elevator's cage, up to the manor's entrance hall") \
-  X(E71VESTIDORES, Scene, "the changing rooms: a protective suit, a keycard, a worker's note")
+  X(E71VESTIDORES, Scene, "the changing rooms: a protective suit, a keycard, a worker's note") \
+  X(E72CALDERA, Scene, "the boiler room: the fire in the boiler, a box inside it, the pressure gauge") \
+  X(E73CNARANJA, Scene, "the orange box from the boiler, the coded key inside") \
+  X(E74PRESION, Scene, "the pressure gauge and its three valves")
 
 namespace eng {
 class Engine;

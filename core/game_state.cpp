@@ -57,7 +57,10 @@ GameState& state() {
 }
 
 const Value& GameState::value(std::string_view name) const {
-  if (int pos = savePosition(name)) return saved_[pos - 1];
+  if (int pos = savePosition(name)) {
+    if (notedReads) notedReads->insert(pos);
+    return saved_[pos - 1];
+  }
   if (auto it = runOnly_.find(name); it != runOnly_.end()) return it->second;
   if (!isRunOnly(name)) noteUnknown(name);
   return kNothing;

@@ -100,6 +100,11 @@ class GameState {
   // Called once per unknown name (neither saved nor run-only) that is used.
   std::function<void(const std::string&)> onUnknownField;
 
+  // While set, the save position (1-based) of every saved field read is
+  // added to it: the screen checks learn from it which fields a screen
+  // draws from.
+  std::set<int>* notedReads = nullptr;
+
  private:
   std::string joinFields(int count) const;
   void noteUnknown(std::string_view name) const;

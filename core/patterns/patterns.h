@@ -13,6 +13,7 @@
 #include "core/patterns/clue_photo.h"
 #include "core/patterns/diary.h"
 #include "core/patterns/door.h"
+#include "core/patterns/flames.h"
 #include "core/patterns/items.h"
 #include "core/patterns/keypad.h"
 #include "core/patterns/scene.h"

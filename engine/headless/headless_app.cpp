@@ -80,7 +80,7 @@ void HeadlessApp::boot() {
   for (const auto& root : options_.assetRoots)
     if (!root.empty()) parts.assetRoots.push_back(root);
   parts.contentScale = options_.scale;
-  parts.echoConsole = true;
+  parts.echoConsole = options_.echoConsole;
   engine_ = std::make_unique<Engine>(std::move(parts));
   setTextMetrics(&ttfMetrics());
   touchId_ = 0;

@@ -28,6 +28,7 @@ struct HeadlessOptions {
   std::string platform;                 // "" = the real platform's name
   double scale = 2;                     // content scale
   std::vector<std::string> assetRoots;  // "" entries are skipped
+  bool echoConsole = true;              // false: console lines are only recorded
 };
 
 using GameStart = std::function<void(Engine&)>;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/pictures.h"
 #include "assetgen/scenery.h"
 #include "assetgen/text.h"
@@ -384,9 +385,8 @@ void photoTelephone(Painter& p, double w, double h) {
   p.fill(handset, green);
   // The nine digits beside it, in three groups so that they read at a glance.
   TextStyle st{Face::MonoBold, 32, green, Align::Center, 1};
-  drawText(p, st, w / 2, 112, "716");
-  drawText(p, st, w / 2, 146, "293");
-  drawText(p, st, w / 2, 180, "740");
+  for (int g = 0; g < 3; ++g)
+    drawText(p, st, w / 2, 112 + g * 34, std::string(kPhotoTelephoneNumber.substr(g * 3, 3)));
   p.fill(Path().rect(40, h - 20, w - 80, 10), Col::hex("#2a2a24"));
 }
 
@@ -529,14 +529,13 @@ void photoFilm(Painter& p, double w, double h) {
     p.fill(Path().roundRect(29, y, 9, 8, 2), Col::hex("#0a0a0a"));
     p.fill(Path().roundRect(w - 38, y, 9, 8, 2), Col::hex("#0a0a0a"));
   }
-  const char* digits[4] = {"5", "9", "1", "7"};
   TextStyle st{Face::SerifBold, 44, Col::hex("#2a1a0a"), Align::Center, 1};
   for (int i = 0; i < 4; ++i) {
     double y = 6 + i * 59;
     Path frame;
     frame.rect(46, y, w - 92, 53);
     p.fill(frame, Paint::radial({w / 2, y + 27}, 60, 40, {{0, Col::hex("#fff4c8")}, {1, Col::hex("#c8a86a")}}));
-    drawTextCentred(p, st, w / 2, y + 28, digits[i]);
+    drawTextCentred(p, st, w / 2, y + 28, std::string(1, kPhotoFilmDigits[i]));
   }
 }
 

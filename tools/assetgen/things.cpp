@@ -1010,6 +1010,7 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addHallKitchenThings(m);
   addRoofAtticThings(m);
   addComplexThings(m);
+  addPowerThings(m);
   addMachineHallThings(m);
   addGardensThings(m);
   addCellarThings(m);

@@ -38,6 +38,8 @@ void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
 // The things of the final act's laboratory (finalact_lab.cpp).
 void addLaboratoryThings(std::map<std::string, ThingDrawer>& m);
+// The complex's electrical board, boiler and pressure gauge (act3_power.cpp).
+void addPowerThings(std::map<std::string, ThingDrawer>& m);
 // The machine hall, the service elevator and the changing rooms (act3_machines.cpp).
 void addMachineHallThings(std::map<std::string, ThingDrawer>& m);
 // The complex's two finishes (complex.cpp): brushed steel across x0..x1,

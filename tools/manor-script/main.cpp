@@ -2,6 +2,7 @@
 // play scripts against it.
 //
 //   manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] SCRIPT...
+//   manor-script --contact-sheet DIR     every screen, small and named, one PNG per language
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "app/startup.h"
 #include "engine/headless/headless_app.h"
+#include "tools/manor-script/contact_sheet.h"
 #include "tools/manor-script/script_player.h"
 
 namespace {
@@ -20,7 +22,8 @@ int usage(const std::string& problem) {
   std::cerr
       << "manor-script: " << problem << "\n"
       << "usage: manor-script [--save-dir DIR] [--shots DIR] [--device-language CODE] [--platform NAME] [--scale S] "
-         "SCRIPT...\n";
+         "SCRIPT...\n"
+      << "       manor-script --contact-sheet DIR\n";
   return script::kExitUnparsable;
 }
 
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
   eng::HeadlessOptions options;
   std::vector<std::string> scripts;
   std::string shots = script::kShotDir;
+  std::string contactSheets;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string& into) {
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--scale") {
       std::string s;
       if (!value(s) || !parseScale(s, options.scale)) return usage("--scale needs a number above 0");
+    } else if (arg == "--contact-sheet") {
+      if (!value(contactSheets) || contactSheets.empty()) return usage("--contact-sheet needs a folder");
     } else if (arg == "--") {
       for (++i; i < argc; ++i) scripts.emplace_back(argv[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -61,6 +67,10 @@ int main(int argc, char** argv) {
     } else {
       scripts.push_back(arg);
     }
+  }
+  if (!contactSheets.empty()) {
+    options.assetRoots = eng::defaultAssetRoots();
+    return script::writeContactSheets(contactSheets, options, std::cout, std::cerr);
   }
   if (scripts.empty()) return usage("no script given");
 

@@ -1,0 +1,124 @@
+// Every registered screen in every look its fields give it: each screen is
+// built in both languages at scale 1 and 2, fresh, and then once more for
+// each flag it read while it was built (a taken item, an open door, a
+// visited place, a clue photo), that flag alone set. Every picture it shows
+// must exist, 1x and x2, at the size the manifest makes it, and the console
+// must stay free of unknown fields, texts, sounds and screens.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "assetgen/manifest.h"
+#include "core/fields.h"
+#include "core/game_state.h"
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/headless/headless_app.h"
+
+namespace {
+
+const assetgen::Manifest& manifest() {
+  static const assetgen::Manifest m = assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) + "/assets/manifest");
+  return m;
+}
+
+// The fields whose value a screen may draw: story, held, visited and clue-photo fields.
+bool drawsFrom(int pos) {
+  return (pos >= game::kFirstStoryField && pos <= game::kLastHeldField) ||
+         (pos >= game::kFirstVisitedField && pos <= game::kLastVisitedField) ||
+         (pos >= game::kFirstPhotoField && pos <= game::kLastPhotoField);
+}
+
+bool isConsoleSlip(const std::string& line) {
+  for (const char* start : {"Unknown game-state field ", "No text for the key", "audio: sound not found",
+                            "audio: cannot load", "unknown screen ", "No item "})
+    if (line.rfind(start, 0) == 0) return true;
+  return line.rfind("screen ", 0) == 0 && line.find(" built nothing") != std::string::npos;
+}
+
+class EveryScreenLook {
+ public:
+  EveryScreenLook(const std::string& lang, double scale) : lang_(lang) {
+    eng::HeadlessOptions o;
+    o.deviceLanguage = lang;
+    o.platform = "Linux";
+    o.scale = scale;
+    o.assetRoots = {MANOR_ASSET_DIR};
+    o.echoConsole = false;
+    app_ = std::make_unique<eng::HeadlessApp>(o, manorStart);
+    where_ = lang + " x" + std::to_string(static_cast<int>(scale));
+  }
+
+  // Builds `screen` from a new game's fields with `flag` (a save position,
+  // or 0) set; returns the saved fields it read.
+  std::set<int> build(const std::string& screen, int flag) {
+    game::state().setNewGameDefaults();
+    game::state().setText("idioma", lang_);
+    std::string look = flag ? std::string(game::savedField(flag).name) + "=1" : "fresh";
+    if (flag) game::state().set(game::savedField(flag).name, 1);
+    std::set<int> reads;
+    auto& e = app_->engine();
+    size_t consoleFrom = e.consoleLines().size();
+    e.scenes().closePopup();
+    game::state().notedReads = &reads;
+    e.scenes().change(screen, eng::Transition::None);
+    app_->frame();
+    game::state().notedReads = nullptr;
+    app_->frame();
+    std::string at = screen + " (" + where_ + ", " + look + ")";
+    for (size_t i = consoleFrom; i < e.consoleLines().size(); ++i)
+      if (isConsoleSlip(e.consoleLines()[i])) report(at + ": console: " + e.consoleLines()[i]);
+    if (eng::Group* g = e.scenes().currentGroup())
+      eng::forEachNode(*g, [&](const eng::Node& n) {
+        if (n.kind() != eng::Node::Kind::Image || !n.visible) return;
+        const auto& im = static_cast<const eng::Image&>(n);
+        if (im.file.empty()) return;
+        for (const std::string& f : {im.file, eng::Assets::x2Name(im.file)})
+          if (e.assets().resolve(f).empty()) report(at + ": " + f + " is missing");
+        if (const assetgen::Entry* entry = manifest().find(im.file))
+          if (entry->size() != std::pair<double, double>{im.width, im.height})
+            report(at + ": " + im.file + " is drawn at " + std::to_string(im.width) + "x" +
+                   std::to_string(im.height) + " but made at " + std::to_string(entry->size().first) + "x" +
+                   std::to_string(entry->size().second));
+      });
+    return reads;
+  }
+
+  void everyScreen() {
+    for (const auto& screen : app_->engine().scenes().names()) {
+      for (int pos : build(screen, 0))
+        if (drawsFrom(pos)) build(screen, pos);
+      ++screens_;
+    }
+  }
+
+  int screens() const { return screens_; }
+  const std::vector<std::string>& faults() const { return faults_; }
+
+ private:
+  void report(const std::string& fault) {
+    if (seen_.insert(fault).second) faults_.push_back(fault);
+  }
+  std::string lang_, where_;
+  std::unique_ptr<eng::HeadlessApp> app_;
+  std::vector<std::string> faults_;
+  std::set<std::string> seen_;
+  int screens_ = 0;
+};
+
+TEST(EveryScreen, EveryLookInBothLanguagesAndScalesHasItsFilesAndNoSlips) {
+  for (const char* lang : {"es", "en"})
+    for (double scale : {1.0, 2.0}) {
+      EveryScreenLook looks(lang, scale);
+      looks.everyScreen();
+      EXPECT_GT(looks.screens(), 100);
+      for (const auto& f : looks.faults()) ADD_FAILURE() << f;
+    }
+}
+
+}  // namespace
