@@ -8,6 +8,13 @@
 
 // E75LAB1 comes first: the final act's card leads to it.
 #define FINALACT_SCREENS(X) \
+  X(E75LAB1, Scene, "the laboratory hall under the manor: a door on, a paper, the elevator back up") \
+  X(E76LAB2A, Scene, "the laboratory's first keypad door") \
+  X(E76LAB2B, Scene, "the laboratory's first room: a door on, a paper") \
+  X(E77LAB3A, Scene, "the laboratory's second keypad door") \
+  X(E77LAB3B, Scene, "the laboratory's second room: a door on, a paper") \
+  X(E78LAB4A, Scene, "the laboratory's third keypad door") \
+  X(E78LAB4B, Scene, "the laboratory's third room: the machine room's door, a paper") \
   X(E79MAQUINA, Scene, "the machine room: the control panel and the last confession page") \
   X(E80BOTONES, Scene, "the final choice: two great buttons, each to its own ending") \
   X(E81EPILOGOA1, RecordedPage, "ending A, first page: the story's theme again") \

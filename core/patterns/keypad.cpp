@@ -71,20 +71,25 @@ void KeypadLock::makeKeys(KeypadRules rules) {
 }
 
 void KeypadLock::press(int digit) {
-  if (digit < 0 || digit > 9 || entry_.size() >= 4) return;
+  if (opened_ || digit < 0 || digit > 9 || entry_.size() >= 4) return;
   scene_.play(keySound_);
   slots_[entry_.size()]->file = digitPicture(digit);
   entry_.push_back(static_cast<char>('0' + digit));
 }
 
 void KeypadLock::clear() {
+  if (opened_) return;
   entry_.clear();
   for (auto* slot : slots_) slot->file = digitPicture(0);
 }
 
 void KeypadLock::enter() {
+  if (opened_) return;
   bool right = entry_ == rules_.code;
   if (right && (!rules_.gate || rules_.gate())) {
+    // A door's success schedules its move: one move, and no key may start
+    // another while it is pending.
+    opened_ = true;
     if (rules_.success) rules_.success();
   } else if (!right) {
     if (rules_.failure) rules_.failure();

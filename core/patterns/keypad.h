@@ -64,10 +64,13 @@ class KeypadLock {
   // (banners above the keys) after the keys.
   void setRules(KeypadRules rules) { rules_ = std::move(rules); }
 
-  // The three touch actions.
+  // The three touch actions. Once the right code has been taken (its
+  // success has run) the lock is open for the rest of the visit: every key
+  // is dead, so a second enter cannot run the success again.
   void press(int digit);  // silent and without effect at four digits
   void clear();           // empty entry, 0000, no sound
   void enter();           // success, failure, or nothing (right code, gate shut)
+  bool opened() const { return opened_; }
 
   const std::string& entry() const { return entry_; }
   int count() const { return static_cast<int>(entry_.size()); }
@@ -87,6 +90,7 @@ class KeypadLock {
   eng::Rect* clearKey_ = nullptr;
   eng::Rect* enterKey_ = nullptr;
   std::string entry_;
+  bool opened_ = false;
   eng::Sound keySound_;
   eng::Sound failureSound_;
 };

@@ -415,18 +415,19 @@ TEST(ActCards, NewGameAfterAnEndingKeepsTheEndingsTrackOnAtTheResetMusicVolume) 
   EXPECT_DOUBLE_EQ(g.engine().audio().volume(21), 0.6);
 }
 
-TEST(ActCards, CardWhoseSceneIsNotBuiltStaysUpAndAnUnwritableCheckpointIsNoStop) {
+TEST(ActCards, AnUnwritableCheckpointIsNoStopAndACardLeftEarlyTakesItsLayerAlong) {
   GameApp g;
   g.launch();
   // A folder where the checkpoint should go: it cannot be written.
   std::filesystem::create_directory(g.saveDir() + "/datos.txt");
   show(g, "E75LAB1I", 3200);
   EXPECT_EQ(g.engine().audio().playingFile(25), "Audio/laboratorio.mp3");
-  EXPECT_TRUE(g.consoleHas("unknown screen E75LAB1"));
-  EXPECT_EQ(g.engine().scenes().currentName(), "E75LAB1I");
+  EXPECT_EQ(g.engine().scenes().currentName(), "E75LAB1");
+  g.app().wait(1000);
+  ASSERT_TRUE(g.engine().topLayer().children().empty());
+  // Should the card's screen go before its move, its layer goes with it.
+  show(g, "E75LAB1I", 100);
   ASSERT_EQ(g.engine().topLayer().children().size(), 1u);
-  EXPECT_DOUBLE_EQ(g.engine().topLayer().children()[0]->alpha, 1);
-  // Should the card's screen go, its layer goes with it.
   show(g, "E00MENU", 100);
   EXPECT_TRUE(g.engine().topLayer().children().empty());
 }

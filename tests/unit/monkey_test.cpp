@@ -50,18 +50,16 @@ const std::string kScriptDir = std::string(MANOR_SOURCE_DIR) + "/tests/scripts/"
 // written yet: a touch that leads there logs "unknown screen NAME" and stays,
 // which the monkey lets pass for these names only. Empty this list once
 // they are all registered.
-const std::set<std::string> kScreensStillToCome = {"E75LAB1",  "E76LAB2A", "E76LAB2B", "E77LAB3A",
-                                                   "E77LAB3B", "E78LAB4A", "E78LAB4B"};
+const std::set<std::string> kScreensStillToCome = {};
 
 // The screens whose own ways out keep the tray as it was: after leaving one
 // of them, an open tray may stay open.
 const std::set<std::string> kWaysOutKeepTheTray = {"E27PORRISTAS", "E33COORDENADAS", "E45EVALOR",   "E51ECORAJE",
-                                                   "E58PVINOSA",   "E62PANELPC",     "E70ELEVADOR", "E77LAB3A",
-                                                   "E78LAB4A"};
+                                                   "E58PVINOSA",   "E62PANELPC",     "E70ELEVADOR", "E76LAB2B",
+                                                   "E77LAB3A",     "E77LAB3B",       "E78LAB4A"};
 
 // Where a run starts: a new game from the title (no script), or the save
-// line that a play script writes for a screen. Add the final act's start
-// here when its screens and scripts exist.
+// line that a play script writes for a screen.
 struct Start {
   const char* label;
   const char* script;  // under tests/scripts/
@@ -86,13 +84,14 @@ const Start kStarts[] = {
     {"act 3, the lathe", "act3_workshop.txt", "E65TORNO", 15},
     {"late, every clue photographed", "notebook_every_clue.txt", "E02CASETA", 16},
     {"act 3, into the machine hall", "act3_machines.txt", "E66TUBERIAS", 17},
+    {"the final act, the first keypad door", "finalact_lab_en.txt", "E76LAB2A", 20},
     {"the final act, the machine room", "finalact_ending_a.txt", "E79MAQUINA", 18},
     {"the final act, the two buttons", "finalact_ending_b.txt", "E80BOTONES", 19},
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.label; }
 
-// Taps per start in CI: 19 starts of 1,100 taps.
+// Taps per start in CI: 20 starts of 1,100 taps.
 constexpr long kCiTapsPerStart = 1100;
 
 std::string saveLineOf(const Start& start) {

@@ -205,27 +205,27 @@ TEST_F(Keypad, KeysFillTheDisplayAndAFifthDigitIsSilent) {
 }
 
 TEST_F(Keypad, EnterComparesTheWholeEntryAsText) {
-  enterKey();  // empty
-  keys("591");
-  enterKey();  // short
-  EXPECT_EQ(failures, 2);
-  EXPECT_EQ(successes, 0);
-  key(7);
-  enterKey();
-  EXPECT_EQ(successes, 1);
-
   // Leading zeros count, and a keyed 0 looks like an empty slot.
-  clearKey();
   keys("05");
   EXPECT_EQ(display(), "0500");
   keys("91");
   enterKey();
-  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(failures, 1);
   EXPECT_EQ(pad->entry(), "0591");
   // After a failure the entry stays: digits are silent until clear.
   int beeps = plays("Audio/beep.wav");
   key(7);
   EXPECT_EQ(plays("Audio/beep.wav"), beeps);
+
+  clearKey();
+  enterKey();  // empty
+  keys("591");
+  enterKey();  // short
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(successes, 0);
+  key(7);
+  enterKey();
+  EXPECT_EQ(successes, 1);
 }
 
 TEST_F(Keypad, TheGateTurnsTheRightCodeIntoNothingButNotAWrongOne) {
@@ -345,20 +345,33 @@ TEST_F(LabDoors, WrongCodeShowsTheFailureBannerRightCodeMovesOnAfterTwoSeconds) 
   EXPECT_EQ(dynamic_cast<eng::Image*>(find("digit-1"))->file, "Graficos/e21n0.png");
 }
 
-TEST_F(LabDoors, AWrongCodeLeavesAFindBannerThatIsStillUpAlone) {
+TEST_F(LabDoors, TheRightCodeSchedulesOneMoveAndLeavesTheKeysDeadWhileItIsPending) {
   const auto& door = patterns::kLab4Door;
+  int roomBuilds = 0;
+  game::addScreen(g.engine(), door.room, game::Records::Nothing, [&roomBuilds] {
+    ++roomBuilds;
+    return eng::Group::create();
+  });
   enter("E78LAB4A");
   keys(door, "7394");
-  wait(300);
-  auto* findLine = find("access-line-1");
-  ASSERT_NE(findLine, nullptr);
-  ASSERT_DOUBLE_EQ(findLine->alpha, 1);
+  wait(1000);
+  int beeps = plays("Audio/beep.wav");
+  // Every key is dead now: no sound, the display and the banners as they were.
   tap(door.layout->clear.centreX(), door.layout->clear.centreY());
   keys(door, "1");
-  EXPECT_EQ(plays("Audio/wrong.wav"), 1);
-  wait(250);
-  EXPECT_DOUBLE_EQ(findLine->alpha, 1);
-  EXPECT_DOUBLE_EQ(find("failure-line-1")->alpha, 1);
+  EXPECT_EQ(plays("Audio/beep.wav"), beeps);
+  EXPECT_EQ(plays("Audio/wrong.wav"), 0);
+  EXPECT_EQ(plays("Audio/item.wav"), 1);
+  EXPECT_EQ(dynamic_cast<eng::Image*>(find("digit-4"))->file, "Graficos/e21n4.png");
+  EXPECT_DOUBLE_EQ(find("failure-line-1")->alpha, 0);
+  // A second enter schedules no second move.
+  keys(door, "");
+  EXPECT_EQ(plays("Audio/item.wav"), 1);
+  wait(1100);
+  EXPECT_EQ(shown(), "E78LAB4B");
+  wait(3000);
+  EXPECT_EQ(shown(), "E78LAB4B");
+  EXPECT_EQ(roomBuilds, 1);
 }
 
 TEST_F(LabDoors, BackArrowReturnsToTheRoomBeforeTheDoor) {

@@ -1014,6 +1014,7 @@ std::map<std::string, ThingDrawer> withFloors(std::map<std::string, ThingDrawer>
   addMachineHallThings(m);
   addGardensThings(m);
   addCellarThings(m);
+  addLaboratoryThings(m);
   addFinalActThings(m);
   return m;
 }

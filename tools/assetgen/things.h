@@ -36,6 +36,8 @@ void addHallKitchenThings(std::map<std::string, ThingDrawer>& m);
 void addGroundFloorThings(std::map<std::string, ThingDrawer>& m);
 // The things of the secret complex (complex.cpp).
 void addComplexThings(std::map<std::string, ThingDrawer>& m);
+// The things of the final act's laboratory (finalact_lab.cpp).
+void addLaboratoryThings(std::map<std::string, ThingDrawer>& m);
 // The complex's electrical board, boiler and pressure gauge (act3_power.cpp).
 void addPowerThings(std::map<std::string, ThingDrawer>& m);
 // The machine hall, the service elevator and the changing rooms (act3_machines.cpp).
