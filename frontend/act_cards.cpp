@@ -88,14 +88,8 @@ void actCard(patterns::Scene& s, const ActCard& card) {
     guard->layer = layer->weak_from_this();
   }
 
-  // The timed move. A next scene that is not built yet leaves the card up
-  // (the scene manager logs the unknown name).
+  // The timed move, dropped with the card when the player left it first.
   engine.after(kShowMs, [&s, &card, guard, layer] {
-    auto& scenes = eng::engine().scenes();
-    if (!scenes.has(card.next)) {
-      scenes.change(card.next, eng::Transition::CrossFade);
-      return;
-    }
     if (!s.live()) return;
     if (guard) {
       guard->handedOver = true;
