@@ -2,8 +2,8 @@
 // takes to build (the worst and the median, with the worst one named), and
 // how many times faster than real time a whole playthrough script runs.
 //
-// The script is tests/scripts/act1_whole_es.txt unless MANOR_BENCH_SCRIPT
-// names another.
+// The script is tests/scripts/playthrough_a_es.txt, the whole game to
+// ending A, unless MANOR_BENCH_SCRIPT names another.
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_EveryScreenBuild)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 std::string playthroughPath() {
   const char* chosen = std::getenv("MANOR_BENCH_SCRIPT");
-  return chosen && *chosen ? chosen : std::string(MANOR_SOURCE_DIR) + "/tests/scripts/act1_whole_es.txt";
+  return chosen && *chosen ? chosen : std::string(MANOR_SOURCE_DIR) + "/tests/scripts/playthrough_a_es.txt";
 }
 
 // A whole playthrough script, command by command: the counter is the game
