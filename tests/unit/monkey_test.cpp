@@ -87,11 +87,17 @@ const Start kStarts[] = {
     {"the final act, the first keypad door", "finalact_lab_en.txt", "E76LAB2A", 20},
     {"the final act, the machine room", "finalact_ending_a.txt", "E79MAQUINA", 18},
     {"the final act, the two buttons", "finalact_ending_b.txt", "E80BOTONES", 19},
+    {"the final act, the hall's open elevator", "finalact_lab.txt", "E07VESTIBULO", 21},
+    {"act 3, the janitor's room powered down", "act3_power.txt", "E67CONSERJE", 22},
+    {"act 3, the boiler room", "act3_power.txt", "E72CALDERA", 23},
+    {"the endings, B's first page", "finalact_endings_resumed.txt", "E81EPILOGOB1", 24},
+    {"act 1, the bottle", "act1_ground_floor_states.txt", "E23BOTELLA", 25},
+    {"act 1, the bowl", "act1_ground_floor_states.txt", "E13TAZON", 26},
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.label; }
 
-// Taps per start in CI: 20 starts of 1,100 taps.
+// Taps per start in CI: 1,100 for each start.
 constexpr long kCiTapsPerStart = 1100;
 
 std::string saveLineOf(const Start& start) {
