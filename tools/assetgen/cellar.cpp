@@ -14,6 +14,7 @@
 #include <cmath>
 #include <string>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/noise.h"
 #include "assetgen/pictures.h"
 #include "assetgen/scenery.h"
@@ -131,7 +132,7 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
       p.stroke(Path().moveTo(cx - r, cy).lineTo(cx + r, cy).moveTo(cx, cy - r).lineTo(cx, cy + r), r * 0.3, ink, 1,
                Cap::Butt);
       break;
-    case 4: {  // the crescent moon
+    case kStripMoon: {
       Path m;
       double k = r / 34;
       m.arcTo(cx, cy, 34 * k, 34 * k, -70, -340)
@@ -143,7 +144,7 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
     case 5:
       p.fill(Path().polygon({{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}}), ink);
       break;
-    case 6: {  // the key
+    case kStripKey: {
       ThingOptions o = ThingOptions::parse("style=big");
       o.kv["colour"] = "#3a2010";
       drawThing(p, "key", cx - r * 1.3, cy - r * 0.75, r * 2.6, r * 1.5, o);
@@ -156,7 +157,7 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
                    .cubicTo(cx + r * 0.3, cy - r * 0.8, cx + r * 0.7, cy + r * 0.5, cx + r, cy - r * 0.3),
                r * 0.22, ink);
       break;
-    case 8:
+    case kStripStar:
       p.fill(Path().star(cx, cy, r, r * 0.4, 5), ink);
       break;
     default:
@@ -166,14 +167,14 @@ void padlockSymbol(Painter& p, int n, double cx, double cy, double r, Col ink) {
   }
 }
 
-// A brass strip with the ten symbols, one every 46 points from 23.
+// A brass strip with the ten symbols.
 void padlockStrip(DrawContext& c) {
   Painter& p = c.p;
   p.fill(Path().rect(0, 0, c.w, c.h),
          Paint::linear({0, 0}, {0, c.h},
                        {{0, kBrass.darker(0.2)}, {0.5f, kBrass.lighter(0.25)}, {1, kBrass.darker(0.35)}}));
   for (int n = 0; n < 10; ++n) {
-    double cx = 23 + 46.0 * n;
+    double cx = kStripFirstSymbol + kStripSymbolStep * n;
     p.fill(Path().roundRect(cx - 20, 5, 40, c.h - 10, 4), Col::hex("#efe2bc"));
     padlockSymbol(p, n, cx, c.h / 2, 15, kInk);
     p.stroke(Path().moveTo(cx + 23, 0).lineTo(cx + 23, c.h), 1, kBrass.darker(0.5));
@@ -213,8 +214,9 @@ void padlockFace(DrawContext& c) {
       }
     // The red marks above and below the symbol that is read.
     Col red = Col::hex("#c8281e");
-    p.fill(Path().polygon({{212, wy - 2}, {227, wy - 2}, {219.5, wy + 6}}), red);
-    p.fill(Path().polygon({{212, wy + 51}, {227, wy + 51}, {219.5, wy + 43}}), red);
+    double rx = kPadlockReadX;
+    p.fill(Path().polygon({{rx - 7.5, wy - 2}, {rx + 7.5, wy - 2}, {rx, wy + 6}}), red);
+    p.fill(Path().polygon({{rx - 7.5, wy + 51}, {rx + 7.5, wy + 51}, {rx, wy + 43}}), red);
   }
 }
 

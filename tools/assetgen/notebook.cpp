@@ -298,10 +298,10 @@ void photoAges(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint(paper()).withGrain(0.05f, grainTexture(7, 0.1)));
   for (double y = 20; y < h; y += 18)
     p.stroke(Path().moveTo(0, y).lineTo(w, y), 0.6, Col::hex("#8aa4c8").withAlpha(0.4f));
-  const char* ages[5] = {"baby", "girl", "woman", "man", "old"};
   const Pt at[5] = {{8, 10}, {72, 10}, {136, 10}, {38, 132}, {104, 132}};
   for (int i = 0; i < 5; ++i) {
-    drawThing(p, "portrait", at[i].x, at[i].y, 58, 84, ThingOptions::parse(std::string("sketch age=") + ages[i]));
+    drawThing(p, "portrait", at[i].x, at[i].y, 58, 84,
+              ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
     numberTag(p, at[i].x + 29, at[i].y + 100, 11, std::to_string(i + 1), Col::hex("#2a3a6a"));
   }
   Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
@@ -354,9 +354,10 @@ void photoPoses(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint::linear({0, 0}, {0, h}, Col::hex("#7aa0c8"), Col::hex("#c8d8a0")));
   p.fill(Path().rect(0, h * 0.72, w, h * 0.28), Col::hex("#5a8a3a"));
   double k = 0.74, step = w / 3;
-  cheerleader(p, step / 2, 56, k, 1, false, true, false, false);
-  cheerleader(p, step * 1.5, 56, k, 2, true, false, false, true);
-  cheerleader(p, step * 2.5, 56, k, 3, true, true, true, true);
+  for (int i = 0; i < 3; ++i) {
+    const CheerPose& pose = kCheerPoses[i];
+    cheerleader(p, step * (i + 0.5), 56, k, i + 1, pose.leftArmUp, pose.rightArmUp, pose.leftLegUp, pose.rightLegUp);
+  }
 }
 
 // The old computer's help screen: a telephone and the number to dial.
@@ -417,15 +418,21 @@ void photoDiscs(Painter& p, double w, double h) {
   // the inner disc's pale one right, the middle ring's yellow one left, the
   // outer ring's orange one up and to the left.
   const Col pale = Col::hex("#f4e9cf"), yellow = Col::hex("#f2d23a"), orange = Col::hex("#e8782a");
-  arrow(p, {cx + 8, cy}, {cx + 29, cy}, 4, pale);
-  arrow(p, {cx - 36, cy}, {cx - 50, cy}, 4, yellow);
-  arrow(p, {cx - 40, cy - 40}, {cx - 50, cy - 50}, 4, orange);
+  auto along = [&](double deg, double r) {
+    double a = deg * 3.14159265358979 / 180;
+    return Pt{cx + std::sin(a) * r, cy - std::cos(a) * r};
+  };
+  const double from[3] = {8, 36, 40 * std::sqrt(2.0)}, to[3] = {29, 50, 50 * std::sqrt(2.0)};
+  const Col paint[3] = {pale, yellow, orange};
+  for (int i = 0; i < 3; ++i) arrow(p, along(kDialArrows[i], from[i]), along(kDialArrows[i], to[i]), 4, paint[i]);
   // Below, the second safe's three dials set as those arrows say, in the
   // same colours: top right, lower left left, lower right up and to the left.
   struct Dial {
     double x, y, deg;
     Col col;
-  } dials[3] = {{w / 2, 174, 90, pale}, {w / 2 - 44, 212, 270, yellow}, {w / 2 + 44, 212, 315, orange}};
+  } dials[3] = {{w / 2, 174, kDialArrows[0], pale},
+                {w / 2 - 44, 212, kDialArrows[1], yellow},
+                {w / 2 + 44, 212, kDialArrows[2], orange}};
   for (const auto& d : dials) {
     p.fill(Path().circle(d.x, d.y, 21), Col::hex("#2a2a2e"));
     p.stroke(Path().circle(d.x, d.y, 21), 2, Col::hex("#c9a040"));
@@ -473,12 +480,12 @@ void photoTreasure(Painter& p, double w, double h) {
 void photoDestinations(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Col::hex("#3a2a1c"));
   p.fill(Path().rect(8, 6, w - 16, h - 12), Paint(Col::hex("#f6efdc")).withGrain(0.04f, grainTexture(5, 0.1)));
-  struct Line {
-    int column, row;  // 1-based, on the wall map's 8 x 5 grid
-  } lines[4] = {{3, 4}, {3, 2}, {6, 2}, {6, 4}};
   TextStyle num{Face::SerifBold, 22, ink(), Align::Left, 1};
   TextStyle coord{Face::SansCondensedBold, 20, red(), Align::Left, 1};
   for (int i = 0; i < 4; ++i) {
+    // The cell's column and row, 1-based, on the wall map's 8 x 5 grid.
+    const char* cellName = kDestinations[i].cell;
+    int column = cellName[0] - 'A' + 1, row = cellName[1] - '0';
     double y = 10 + i * 57;
     drawText(p, num, 16, y + 14, std::to_string(i + 1) + ".");
     double gx = 44, gy = y + 4, cs = 7.5;
@@ -486,18 +493,18 @@ void photoDestinations(Painter& p, double w, double h) {
       for (int c = 0; c < 8; ++c) {
         Path cell;
         cell.rect(gx + c * cs, gy + r * cs * 1.0 + r * 1.0, cs - 1, cs - 1 + 1.0);
-        bool on = c + 1 == lines[i].column && r + 1 == lines[i].row;
+        bool on = c + 1 == column && r + 1 == row;
         p.fill(cell, on ? red() : Col(0.3f, 0.25f, 0.2f, 0.18f));
       }
-    std::string label = std::string(1, static_cast<char>('A' + lines[i].column - 1)) + std::to_string(lines[i].row);
-    drawText(p, coord, 112, y + 14, label);
+    drawText(p, coord, 112, y + 14, cellName);
     if (i < 3) p.stroke(Path().moveTo(16, y + 56).lineTo(w - 16, y + 56), 0.8, Col(0.3f, 0.2f, 0.1f, 0.3f));
   }
   // The lens's rim at the edge of the photo.
   p.stroke(Path().circle(w / 2, h / 2, w * 0.78), 12, Col::hex("#2a2a2e").withAlpha(0.85f));
 }
 
-// The bottle's message: a moon, a key and a star, top to bottom.
+// The bottle's message: a moon, a key and a star, top to bottom, the
+// symbols that the padlock's strips must show.
 void photoPadlock(Painter& p, double w, double h) {
   p.fill(Path().rect(0, 0, w, h), Paint(Col::hex("#6a4a2a")).withGrain(0.1f, woodTexture(3, 0.05)));
   Path scroll;
@@ -508,15 +515,26 @@ void photoPadlock(Painter& p, double w, double h) {
   p.fill(Path().roundRect(20, h - 18, w - 40, 12, 6), Col::hex("#d8c69a"));
   Col inkc = Col::hex("#2a2050");
   double cx = w / 2;
-  // Moon.
-  Path moonShape;
-  moonShape.circle(cx, 56, 28);
-  p.fill(moonShape, inkc);
-  p.fill(Path().circle(cx + 13, 48, 24), Col::hex("#efe2bc"));
-  // Key.
-  drawThing(p, "key", cx - 44, 108, 88, 40, ThingOptions::parse("colour=#2a2050"));
-  // Star.
-  p.fill(Path().star(cx, 208, 30, 12, 5), inkc);
+  // The strips' symbols that it names, one a strip, top to bottom.
+  const double rows[3] = {56, 128, 208};
+  for (int i = 0; i < 3; ++i) {
+    double cy = rows[i];
+    switch (kBottleSymbols[i]) {
+      case kStripMoon: {
+        Path moonShape;
+        moonShape.circle(cx, cy, 28);
+        p.fill(moonShape, inkc);
+        p.fill(Path().circle(cx + 13, cy - 8, 24), Col::hex("#efe2bc"));
+        break;
+      }
+      case kStripKey:
+        drawThing(p, "key", cx - 44, cy - 20, 88, 40, ThingOptions::parse("colour=#2a2050"));
+        break;
+      case kStripStar:
+        p.fill(Path().star(cx, cy, 30, 12, 5), inkc);
+        break;
+    }
+  }
   for (int i = 0; i < 2; ++i)
     p.stroke(Path().moveTo(50, 92 + i * 72).lineTo(w - 50, 92 + i * 72), 1, inkc.withAlpha(0.3f));
 }

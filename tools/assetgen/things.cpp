@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/noise.h"
 #include "assetgen/text.h"
 
@@ -843,10 +844,9 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
 // The guard's drawing of the five ages, in order, with arrows between.
 void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 400, 90);
-  const char* order[5] = {"baby", "girl", "woman", "man", "old"};
   Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
   for (int i = 0; i < 5; ++i) {
-    portrait(p, 6 + i * 82, 4, 64, 78, ThingOptions::parse(std::string("sketch age=") + order[i]));
+    portrait(p, 6 + i * 82, 4, 64, 78, ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
     if (i < 4) {
       double ax = 6 + i * 82 + 66;
       p.stroke(Path().moveTo(ax, 45).lineTo(ax + 13, 45), 1.6, inkc, 1, Cap::Round);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/noise.h"
 #include "assetgen/pictures.h"
 #include "assetgen/scenery.h"
@@ -283,9 +284,7 @@ void bed(Painter& p, double x, double y, double w, double h, const ThingOptions&
 
 // One cheerleader with her number on her shirt. Arms and legs are "up" or
 // "down" as the picture shows them: `left` is the limb on the viewer's left.
-struct Pose {
-  bool leftArmUp, rightArmUp, leftLegUp, rightLegUp;
-};
+using Pose = CheerPose;
 
 void cheerleader(Painter& p, double cx, double top, double hgt, int number, const Pose& pose, Col shirt) {
   double u = hgt / 100;  // the figure is drawn on a 100-high grid
@@ -342,11 +341,7 @@ void cheerleaders(Painter& p, double x, double y, double w, double h, const Thin
   double ix = x + t, iy = y + t, iw = w - 2 * t, ih = h - 2 * t;
   p.fill(Path().rect(ix, iy, iw, ih), Paint::linear({0, iy}, {0, iy + ih}, Col::hex("#9ab8d0"), Col::hex("#d8d0b8")));
   p.fill(Path().rect(ix, iy + ih * 0.78, iw, ih * 0.22), Col::hex("#5a8a4a"));  // the field
-  const Pose poses[3] = {
-      {false, true, false, false},  // 1: the right arm up, the rest down
-      {true, false, false, true},   // 2: the left arm up, the right leg up
-      {true, true, true, true},     // 3: everything up, jumping
-  };
+  const auto& poses = kCheerPoses;
   const Col shirts[3] = {Col::hex("#b82a3a"), Col::hex("#2a4ab8"), Col::hex("#2a8a4a")};
   double fh = ih * 0.86;
   for (int i = 0; i < 3; ++i) {
@@ -511,7 +506,7 @@ void disc(Painter& p, double x, double y, double w, double h, const ThingOptions
   }
   // The painted arrow, pointing out along the disc's radius in its own
   // direction (degrees clockwise from up): drawn pointing up, then turned.
-  double dir = part == "inner" ? 90 : part == "middle" ? 270 : 315;
+  double dir = kDialArrows[part == "inner" ? 0 : part == "middle" ? 1 : 2];
   double from = part == "inner" ? 14 : hole + band * 0.15, to = part == "inner" ? r - 10 : r - band * 0.15;
   Col paint = part == "inner" ? Col::hex("#f0e0b0") : part == "middle" ? Col::hex("#e8d070") : Col::hex("#d88a50");
   p.save();
@@ -776,12 +771,6 @@ void mapPanel(Painter& p, double x, double y, double w, double h, const ThingOpt
 // list's small coordinates enlarged, one destination a line in order. The
 // names are the same in every language, so one picture serves both. The
 // glass sits over the list at the right of the picture.
-struct Destination {
-  const char* name;
-  const char* cell;
-};
-const Destination kDestinations[4] = {{"Giza", "C4"}, {"Stonehenge", "C2"}, {"Lhasa", "F2"}, {"Angkor", "F4"}};
-
 void lensView(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   double cx = x + w * 0.63, cy = y + h * 0.41, r = std::min(w * 0.33, h * 0.325);
   // The handle, down toward the lower left.
