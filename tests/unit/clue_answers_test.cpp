@@ -24,6 +24,8 @@
 #include "assetgen/manifest.h"
 #include "assetgen/things.h"
 #include "core/patterns/keypad.h"
+#include "engine/node.h"
+#include "tests/unit/patterns_fixture.h"
 
 namespace {
 
@@ -235,6 +237,26 @@ std::vector<Clue> clues() {
 
 TEST(CluePhotos, ShowTheAnswersThePuzzlesTake) {
   for (const Clue& c : clues()) EXPECT_EQ(c.picture, c.puzzle) << c.what;
+}
+
+// The treasure map marks the gold in front of the fountain, on its left:
+// the fountain's screen digs there, below and left of its wall of lions.
+struct TreasureMap : patterns_testing::PatternsTest {
+  static std::string side(double dx, double dy) {
+    return std::string(dx < 0 ? "left" : "right") + ", " + (dy > 0 ? "in front" : "behind");
+  }
+  const eng::Rect* spot(const std::string& name) { return dynamic_cast<const eng::Rect*>(find(name)); }
+};
+
+TEST_F(TreasureMap, MarksTheGoldWhereTheFountainIsDug) {
+  enter("E39FUENTE");
+  const eng::Rect* dig = spot("dig");
+  const eng::Rect* wall = spot("lions");
+  ASSERT_TRUE(dig && wall);
+  std::string dug = side(dig->x + dig->width / 2 - (wall->x + wall->width / 2),
+                         dig->y + dig->height / 2 - (wall->y + wall->height));
+  EXPECT_EQ(side(assetgen::kMapGoldFromFountain.x, assetgen::kMapGoldFromFountain.y), dug) << "the map";
+  EXPECT_EQ(side(assetgen::kPhotoGoldFromFountain.x, assetgen::kPhotoGoldFromFountain.y), dug) << "its clue photo";
 }
 
 }  // namespace

@@ -53,4 +53,13 @@ inline constexpr std::array<int, 3> kBottleSymbols{kStripMoon, kStripKey, kStrip
 // shows together.
 inline constexpr std::array<double, 3> kDialArrows{90, 270, 315};
 
+// Where the treasure map's red cross stands from the fountain's centre, in
+// the close-up's and in the clue photo's own units: x to the right, y down
+// the map, away from the manor, so toward the fountain's front.
+struct Offset {
+  double x, y;
+};
+inline constexpr Offset kMapGoldFromFountain{-46, 46};
+inline constexpr Offset kPhotoGoldFromFountain{-52, 48};
+
 }  // namespace assetgen

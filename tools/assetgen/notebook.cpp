@@ -465,7 +465,7 @@ void photoTreasure(Painter& p, double w, double h) {
               ThingOptions::parse("facing=right"));
   }
   // The cross, in front of the fountain and to its left, with the shovel.
-  double xx = fx - 52, xy = fy + 48;
+  double xx = fx + kPhotoGoldFromFountain.x, xy = fy + kPhotoGoldFromFountain.y;
   p.stroke(Path().moveTo(xx - 12, xy - 12).lineTo(xx + 12, xy + 12).moveTo(xx + 12, xy - 12).lineTo(xx - 12, xy + 12),
            5, red(), 1, Cap::Round);
   drawThing(p, "shovel", xx + 14, xy + 6, 34, 56, ThingOptions{});

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/noise.h"
 #include "assetgen/text.h"
 #include "assetgen/things.h"
@@ -634,7 +635,7 @@ void mapDrawing(Painter& p, std::uint32_t seed) {
     p.stroke(Path().moveTo(305, 216 + i * 4.5).lineTo(335, 216 + i * 4.5), 1, Col::hex("#dcbc80"));
   // The gold: a red cross in front of the fountain, on its left, and the
   // trail that leads there from the kitchen door.
-  double gx = 146, gy = 170;
+  double gx = 192 + kMapGoldFromFountain.x, gy = 124 + kMapGoldFromFountain.y;
   Path trail;
   trail.moveTo(192, 50).lineTo(180, 70).lineTo(160, 92).lineTo(148, 118).lineTo(146, 150).lineTo(gx, gy - 12);
   dashed(p, trail, 2.2, red, 5);
