@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "act1/wall_map.h"
 #include "act2/padlock.h"
 #include "act2/safe_dials.h"
+#include "act3/circuits.h"
 #include "act3/pressure.h"
 #include "act3/switch_panel.h"
 #include "assetgen/clue_answers.h"
@@ -257,6 +259,88 @@ TEST_F(TreasureMap, MarksTheGoldWhereTheFountainIsDug) {
                          dig->y + dig->height / 2 - (wall->y + wall->height));
   EXPECT_EQ(side(assetgen::kMapGoldFromFountain.x, assetgen::kMapGoldFromFountain.y), dug) << "the map";
   EXPECT_EQ(side(assetgen::kPhotoGoldFromFountain.x, assetgen::kPhotoGoldFromFountain.y), dug) << "its clue photo";
+}
+
+// The electrical board: with every tile of a circuit at an angle the rule
+// accepts, the copper tracks that the tiles show join from the circuit's two
+// lamps to its end without a loose end, for each angle a tile accepts.
+struct CircuitBoard : patterns_testing::PatternsTest {
+  struct Tile {
+    double x, y;
+    int track;  // as drawn, before any turn
+  };
+  std::vector<Tile> tiles;  // tile 1 first
+
+  void SetUp() override {
+    PatternsTest::SetUp();
+    enter("E68CIRCUITOS");
+    for (int t = 1; t <= act3::kCircuitTiles; ++t) {
+      const auto* img = dynamic_cast<const eng::Image*>(find("tile-" + std::to_string(t)));
+      ASSERT_TRUE(img) << t;
+      std::string shape = drawing(img->file, "icon", "circuittile").get("shape");
+      int track = shape == "corner" ? assetgen::kCornerTrack
+                  : shape == "t"    ? assetgen::kTeeTrack
+                  : shape == "straight" ? assetgen::kStraightTrack
+                                        : 0;
+      tiles.push_back({img->x, img->y, track});
+    }
+  }
+  // A quarter turn clockwise takes top to right, right to bottom, and so on.
+  static int turned(int edges, int angle) {
+    for (int i = 0; i < (angle / 90) % 4; ++i) edges = ((edges << 1) | (edges >> 3)) & 15;
+    return edges;
+  }
+  static int opposite(int edge) { return turned(edge, 180); }
+  // The tile next to `tile` across that edge, or 0: tiles stand one tile apart.
+  int neighbour(int tile, int edge) const {
+    double dx = edge == assetgen::kEdgeRight ? 1 : edge == assetgen::kEdgeLeft ? -1 : 0;
+    double dy = edge == assetgen::kEdgeBottom ? 1 : edge == assetgen::kEdgeTop ? -1 : 0;
+    const Tile& a = tiles[tile - 1];
+    for (int u = 1; u <= static_cast<int>(tiles.size()); ++u)
+      if (std::abs(tiles[u - 1].x - (a.x + dx * 51.5)) < 5 && std::abs(tiles[u - 1].y - (a.y + dy * 51.5)) < 5)
+        return u;
+    return 0;
+  }
+  // "closed", or the first loose end of the circuit at these angles.
+  std::string circuit(int c, const act3::TileAngles& angles) const {
+    auto wired = [c](int tile, int edge) {
+      bool lamp = edge == assetgen::kEdgeTop && tile <= 6 && (tile + 1) / 2 == c;
+      const assetgen::TileEdge& end = assetgen::kCircuitEnds[c - 1];
+      return lamp || (end.tile == tile && end.edge == edge);
+    };
+    int wiresMet = 0;
+    for (int t = 1; t <= act3::kCircuitTiles; ++t) {
+      if (act3::circuitOf(t) != c) continue;
+      int edges = turned(tiles[t - 1].track, angles[t - 1]);
+      for (int edge : {assetgen::kEdgeTop, assetgen::kEdgeRight, assetgen::kEdgeBottom, assetgen::kEdgeLeft}) {
+        if (!(edges & edge)) continue;
+        if (wired(t, edge)) {
+          ++wiresMet;
+          continue;
+        }
+        int u = neighbour(t, edge);
+        if (!u || act3::circuitOf(u) != c || !(turned(tiles[u - 1].track, angles[u - 1]) & opposite(edge)))
+          return "tile " + std::to_string(t) + " ends loose at edge " + std::to_string(edge);
+      }
+    }
+    return wiresMet == 3 ? "closed" : "meets " + std::to_string(wiresMet) + " of its 3 wires";
+  }
+};
+
+TEST_F(CircuitBoard, TheTracksCloseEachCircuitAtTheAnglesItAccepts) {
+  act3::TileAngles solved{};
+  for (int t = 1; t <= act3::kCircuitTiles; ++t)
+    for (int a : {90, 180, 270, 360})
+      if (!solved[t - 1] && act3::tileAccepts(t, a)) solved[t - 1] = a;
+  for (int c = 1; c <= act3::kCircuits; ++c) EXPECT_EQ(circuit(c, solved), "closed") << "circuit " << c;
+  // Each other angle a tile accepts closes its circuit too.
+  for (int t = 1; t <= act3::kCircuitTiles; ++t)
+    for (int a : {90, 180, 270, 360}) {
+      if (a == solved[t - 1] || !act3::tileAccepts(t, a)) continue;
+      act3::TileAngles other = solved;
+      other[t - 1] = a;
+      EXPECT_EQ(circuit(act3::circuitOf(t), other), "closed") << "tile " << t << " at " << a;
+    }
 }
 
 }  // namespace

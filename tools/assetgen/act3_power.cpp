@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/clue_answers.h"
 #include "assetgen/text.h"
 #include "assetgen/things.h"
 
@@ -115,10 +116,12 @@ void circuitTile(Painter& p, double x, double y, double w, double h, const Thing
   p.fill(Path().roundRect(0.5, 0.5, 50, 50, 3), Paint::linear({0, 0}, {51, 51}, Col::hex("#3b3f36"), Col::hex("#23261f")));
   p.stroke(Path().roundRect(0.5, 0.5, 50, 50, 3), 1, Col(0, 0, 0, 0.9f));
   std::string shape = o.get("shape", "corner");
+  int track = shape == "corner" ? kCornerTrack : shape == "t" ? kTeeTrack : kStraightTrack;
   std::vector<Pt> ends;
-  if (shape == "corner") ends = {{25.5, 0}, {51, 25.5}};
-  else if (shape == "t") ends = {{0, 25.5}, {25.5, 0}, {25.5, 51}};
-  else ends = {{0, 25.5}, {51, 25.5}};
+  if (track & kEdgeLeft) ends.push_back({0, 25.5});
+  if (track & kEdgeTop) ends.push_back({25.5, 0});
+  if (track & kEdgeRight) ends.push_back({51, 25.5});
+  if (track & kEdgeBottom) ends.push_back({25.5, 51});
   for (const Pt& e : ends) {
     Path arm;
     arm.moveTo(25.5, 25.5).lineTo(e.x, e.y);

@@ -62,4 +62,18 @@ struct Offset {
 inline constexpr Offset kMapGoldFromFountain{-46, 46};
 inline constexpr Offset kPhotoGoldFromFountain{-52, 48};
 
+// The electrical board's circuit tiles: the edges that each tile's copper
+// track joins as drawn, before any turn, one bit an edge.
+inline constexpr int kEdgeTop = 1, kEdgeRight = 2, kEdgeBottom = 4, kEdgeLeft = 8;
+inline constexpr int kCornerTrack = kEdgeTop | kEdgeRight;
+inline constexpr int kTeeTrack = kEdgeLeft | kEdgeTop | kEdgeBottom;
+inline constexpr int kStraightTrack = kEdgeLeft | kEdgeRight;
+// The board's wires, as its picture draws them: lamp k (1 to 6) feeds the
+// top edge of tile k, and circuits 1 to 3 end at one tile edge each: under
+// tile 2, right of tile 12, and at the power inlet above tile 9.
+struct TileEdge {
+  int tile, edge;
+};
+inline constexpr std::array<TileEdge, 3> kCircuitEnds{{{2, kEdgeBottom}, {12, kEdgeRight}, {9, kEdgeTop}}};
+
 }  // namespace assetgen
