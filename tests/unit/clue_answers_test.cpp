@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "act1/pose_lock.h"
 #include "act1/portrait_puzzle.h"
+#include "act1/pose_lock.h"
 #include "act1/projector_run.h"
 #include "act1/telephone_dial.h"
 #include "act1/wall_map.h"
@@ -34,8 +34,8 @@ namespace {
 using assetgen::ThingOptions;
 
 const assetgen::Manifest& manifest() {
-  static const assetgen::Manifest m =
-      assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) + "/assets/manifest");
+  static const assetgen::Manifest m = assetgen::Manifest::loadFolder(std::string(MANOR_SOURCE_DIR) +
+                                                                     "/assets/manifest");
   return m;
 }
 
@@ -64,8 +64,8 @@ std::string str(double v) {
 
 std::string poseText(bool leftArmUp, bool rightArmUp, bool leftLegUp, bool rightLegUp) {
   auto way = [](bool up) { return up ? "up" : "down"; };
-  return std::string("left arm ") + way(leftArmUp) + ", right arm " + way(rightArmUp) + ", left leg " +
-         way(leftLegUp) + ", right leg " + way(rightLegUp);
+  return std::string("left arm ") + way(leftArmUp) + ", right arm " + way(rightArmUp) + ", left leg " + way(leftLegUp) +
+         ", right leg " + way(rightLegUp);
 }
 
 std::string poseText(const act1::pose::Figure& f) {
@@ -98,10 +98,10 @@ std::vector<Clue> clues() {
   // The telephone number: the clue photo and the help screen.
   rows.push_back({"telephone number, clue photo", std::string(assetgen::kPhotoTelephoneNumber),
                   std::string(act1::kTelephoneNumber)});
-  rows.push_back({"telephone number, help screen", manifest().find("Graficos/e17ayudae.png")
-                                                        ? manifest().find("Graficos/e17ayudae.png")->get("glyph")
-                                                        : "",
-                  std::string(act1::kTelephoneNumber)});
+  rows.push_back(
+      {"telephone number, help screen",
+       manifest().find("Graficos/e17ayudae.png") ? manifest().find("Graficos/e17ayudae.png")->get("glyph") : "",
+       std::string(act1::kTelephoneNumber)});
 
   // The dining-room safe: the film's clue photo, and the projector's digit
   // frames in the order its cues first show them.
@@ -211,13 +211,14 @@ std::vector<Clue> clues() {
   }
 
   // The pressure gauge: its face's green mark, and the memo's drawing.
-  rows.push_back({"pressure, the gauge face's mark", str(drawing("Graficos/e74caguja.png", "icon", "gaugeface").num("mark", 0)),
+  rows.push_back({"pressure, the gauge face's mark",
+                  str(drawing("Graficos/e74caguja.png", "icon", "gaugeface").num("mark", 0)),
                   str(act3::kNeedleTarget)});
   for (const char* file : {"Graficos/epingenieroe.jpg", "Graficos/epingenieroi.jpg"}) {
     ThingOptions g = drawing(file, "draw", "gauge");
     rows.push_back({std::string("pressure, the memo's mark ") + file, str(g.num("mark", 0)), str(act3::kNeedleTarget)});
-    rows.push_back({std::string("pressure, the memo's needle ") + file, str(g.num("needle", 0)),
-                    str(act3::kNeedleTarget)});
+    rows.push_back(
+        {std::string("pressure, the memo's needle ") + file, str(g.num("needle", 0)), str(act3::kNeedleTarget)});
   }
 
   // The laboratory doors: each confession page spells its door's code.
@@ -278,8 +279,8 @@ struct CircuitBoard : patterns_testing::PatternsTest {
       const auto* img = dynamic_cast<const eng::Image*>(find("tile-" + std::to_string(t)));
       ASSERT_TRUE(img) << t;
       std::string shape = drawing(img->file, "icon", "circuittile").get("shape");
-      int track = shape == "corner" ? assetgen::kCornerTrack
-                  : shape == "t"    ? assetgen::kTeeTrack
+      int track = shape == "corner"     ? assetgen::kCornerTrack
+                  : shape == "t"        ? assetgen::kTeeTrack
                   : shape == "straight" ? assetgen::kStraightTrack
                                         : 0;
       tiles.push_back({img->x, img->y, track});
