@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,7 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
   constexpr double kPictureCover = 0.5;  // of the spot's area, by pictures over it
   constexpr double kDrawnShare =
       0.05;  // of the spot's pixels, covered by its region's thing (a diary entry's words: 9%)
+  std::set<std::string> judged;
   for (const auto& l : *listings_) {
     // The engine's demo screen is no part of the game: a plain rectangle with a corner to tap.
     if (l.screen == demo::kScreenName) continue;
@@ -334,8 +336,14 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
                       << " SHAPE' line (and the hotspot a name) or put a picture over it";
         continue;
       }
-      // The region's thing alone, as the screen's regions place it.
+      // The region's thing alone, as the screen's regions place it. A
+      // background shared by both languages draws the same thing for the
+      // same spot in each: it is drawn and judged once.
       auto lang = assetgen::expandLanguages(background->pattern).size() > 1 ? l.lang : std::string();
+      std::ostringstream key;
+      key << backgroundFile << '|' << lang << '|' << spot.name << '|' << r.x0 << ',' << r.y0 << ',' << r.x1 << ','
+          << r.y1;
+      if (!judged.insert(key.str()).second) continue;
       std::map<std::string, assetgen::ScreenListing> only{{assetgen::listingKey(l.screen, l.lang), l}};
       if (lang.empty()) only = {{assetgen::listingKey(l.screen, "es"), l}};
       std::vector<assetgen::Region> regions = assetgen::regionsFor(*background, lang, only);
