@@ -47,6 +47,8 @@ int writeSheet(const std::string& path, const std::string& language, eng::Headle
   SDL_Surface* thumb = SDL_CreateRGBSurfaceWithFormat(0, kThumbW, kThumbH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!sheet || !thumb) {
     err << "cannot make the sheet: " << SDL_GetError() << "\n";
+    SDL_FreeSurface(thumb);  // either may have been made
+    SDL_FreeSurface(sheet);
     return 1;
   }
   SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 40, 40));
