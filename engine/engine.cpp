@@ -86,6 +86,10 @@ void Engine::cancelTimer(Timers::Id id) { timers_.cancel(id); }
 
 std::vector<std::weak_ptr<Node>> Engine::hitList(Vec2 point) const {
   std::vector<std::weak_ptr<Node>> hits;
+  // Nothing is drawn outside the canvas (the window's bars stay black), so
+  // nothing there takes a touch: not the closed tray below it, nor a
+  // screen's object that reaches past its edge.
+  if (!(point.x >= 0 && point.x < kCanvasWidth && point.y >= 0 && point.y < kCanvasHeight)) return hits;
   // Topmost first: children in reverse drawing order, each before its parent.
   std::function<void(const Node&)> visit = [&](const Node& n) {
     if (!n.visible) return;

@@ -4,7 +4,8 @@
 // positions in its own points and touches as fractions of its size, while the
 // canvas is placed in the drawable's pixels (more pixels than points on a
 // HiDPI screen). Points in the bands around the canvas map to canvas
-// coordinates outside 0..480 x 0..320, so objects lying there still get them.
+// coordinates outside 0..480 x 0..320, where the engine lets no object take
+// them (nothing is drawn there).
 
 #include "engine/geometry.h"
 

@@ -119,13 +119,15 @@ void Inventario::build(eng::Engine& engine) {
     }
     v.highlighted->alpha = 0;
     // Each icon claims its touch: the tray would anyway, and while a fade
-    // runs both icons are partly opaque, so only the topmost may act.
+    // runs both icons are partly opaque, so only the topmost may act. They
+    // act only on the tray at rest open: a touch while it slides selects
+    // and deselects nothing.
     v.normal->onTouch([this, i](const eng::Touch& t) {
-      if (t.phase == eng::Touch::Phase::Ended && !selected_[i] && free_) select(i);
+      if (t.phase == eng::Touch::Phase::Ended && restsOpen() && !selected_[i] && free_) select(i);
       return true;
     });
     v.highlighted->onTouch([this, i](const eng::Touch& t) {
-      if (t.phase == eng::Touch::Phase::Ended && selected_[i]) deselect(i);
+      if (t.phase == eng::Touch::Phase::Ended && restsOpen() && selected_[i]) deselect(i);
       return true;
     });
   }
@@ -202,6 +204,8 @@ std::array<eng::Node*, 5> Inventario::switchable() const { return {closedIcon_, 
 
 bool Inventario::isOpen() const { return openIcon_->alpha >= 1; }
 
+bool Inventario::restsOpen() const { return isOpen() && tray_->y == trayOriginY(kTrayTopOpen); }
+
 bool Inventario::isShown() const { return tray_->visible; }
 
 void Inventario::idiomaI() {
@@ -258,12 +262,12 @@ void Inventario::select(int i) {
 
 void Inventario::deselect(int i) {
   auto& v = views_[i];
-  free_ = true;
   fade(v.normal, 1);
   fade(v.highlighted, 0);
   fade(v.label, 0);
   fade(v.background, 0);
   selected_[i] = false;
+  free_ = !anySelected();
 }
 
 void Inventario::closingDeselection() {
@@ -271,7 +275,6 @@ void Inventario::closingDeselection() {
   for (int i = 0; i < kItemCount; ++i) {
     if (isSticky(list[i].stem)) continue;
     auto& v = views_[i];
-    free_ = true;
     fade(v.normal, 1);
     fade(v.highlighted, 0);
     fade(v.label, 0);
@@ -279,6 +282,8 @@ void Inventario::closingDeselection() {
     selected_[i] = false;
     if (labelHiddenUntilSelected(list[i].stem)) v.label->visible = false;
   }
+  // A sticky item selected stays the only one: nothing may join it.
+  free_ = !anySelected();
 }
 
 void Inventario::refresh() {
@@ -324,6 +329,8 @@ void Inventario::vremover() {
   v.label->alpha = 0;
   chipBackground_->alpha = 0;
 }
+
+bool Inventario::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
 
 bool Inventario::selected(std::string_view stem) const {
   int i = itemIndex(stem);

@@ -72,7 +72,9 @@ class Inventario : public eng::Group {
   bool trajees() const { return false; }
 
   // ---- State, as the overlay shows it ----
-  bool isOpen() const;   // the open icon is the opaque one
+  bool isOpen() const;  // the open icon is the opaque one
+  // Open and no longer moving: only then do the item icons take a touch.
+  bool restsOpen() const;
   bool isShown() const;  // shown (mostrari) rather than hidden (esconderi)
   bool freeToSelect() const { return free_; }
   const ItemView& view(std::string_view stem) const;
@@ -91,6 +93,7 @@ class Inventario : public eng::Group {
   void closingDeselection();
   void select(int index);
   void deselect(int index);
+  bool anySelected() const;
   void showOpen();
   void showClosed();
   void playTraySound();

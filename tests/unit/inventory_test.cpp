@@ -227,6 +227,68 @@ TEST_F(Overlay, UsingAnItemEmptiesItsSlot) {
   EXPECT_FALSE(g.inv().trajees());
 }
 
+// The shovel stays selected while the tray is closed, and the free flag with
+// it stays clear: no touch around the closed or sliding tray lets another
+// item join it, nor lets the shovel go.
+TEST_F(Overlay, NothingJoinsAStickyItemAroundTheClosedOrSlidingTray) {
+  hold({"pala", "escudo"});
+  auto& inv = g.inv();
+  open();
+  tapSlot("pala");
+  g.app().wait(550);
+  struct Case {
+    const char* what;
+    bool openFirst;  // the tray at rest open before the step
+    void (game::Inventario::*move)();
+    double waitMs;
+    const char* stem;
+    double y;
+  };
+  const Case cases[] = {
+      {"closed, the shield where it lies below the canvas", true, &game::Inventario::cierremanual, 250, "escudo", 353},
+      {"sliding down, the shield", true, &game::Inventario::cierremanual, 50, "escudo", 305},
+      {"sliding up, the shield", false, &game::Inventario::abrirmanual, 50, "escudo", 305},
+      {"sliding down, the shovel", true, &game::Inventario::cierremanual, 50, "pala", 305},
+      {"sliding up, the shovel", false, &game::Inventario::abrirmanual, 50, "pala", 305},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.openFirst) open();
+    else {
+      inv.cierremanual();
+      g.app().wait(250);
+    }
+    (inv.*c.move)();
+    EXPECT_FALSE(inv.freeToSelect());  // a closing keeps it clear beside the shovel
+    g.app().wait(c.waitMs);
+    g.app().tap(slotX(game::items()[game::itemIndex(c.stem)].slot), c.y);
+    g.app().wait(20);
+    EXPECT_TRUE(inv.palaes());
+    EXPECT_FALSE(inv.escudoes());
+    EXPECT_EQ(sceneTouches(), 0);
+  }
+  // At rest open, touching the shovel lets it go and frees the shield.
+  open();
+  tapSlot("pala");
+  EXPECT_TRUE(inv.freeToSelect());
+  tapSlot("escudo");
+  EXPECT_TRUE(inv.escudoes());
+}
+
+// Nothing selected, the icons take no touch until the tray has come to rest.
+TEST_F(Overlay, TheIconsWaitForTheOpeningToEnd) {
+  hold({"lupa"});
+  auto& inv = g.inv();
+  inv.abrirmanual();
+  g.app().wait(150);
+  g.app().tap(slotX(3), 300);
+  EXPECT_FALSE(inv.lupaes());
+  EXPECT_EQ(sceneTouches(), 0);  // the tray still claims it
+  g.app().wait(100);
+  tapSlot("lupa");
+  EXPECT_TRUE(inv.lupaes());
+}
+
 TEST_F(Overlay, RelabelsOnALanguageChangeAndKeepsTheSelectedLabelShown) {
   hold({"card"});
   open();

@@ -1,10 +1,12 @@
 // The monkey: long runs of random play on the whole game, from a save line at
 // the start of each act and at a few puzzle states. Most taps land on
 // something that takes a touch (a hotspot, an item, the tray, the notebook
-// and menu buttons), the rest anywhere; between them come drags, waits,
+// and menu buttons), the rest anywhere; about one step in seven aims at the
+// tray (its toggle, its slots open and closed, below and beside the canvas,
+// a slot during the tray's slide); between them come drags, waits,
 // suspends, relaunches with the menu's continue, and visits to the notebook
 // and the menu. After every step it checks what must always hold:
-//   - at most one item is selected;
+//   - at most one item is selected, and the free flag is clear while one is;
 //   - the tray is closed after a change of screen;
 //   - `escena` is "EINTRO" or a registered screen that records itself;
 //   - the save line written on suspend is whole (239 fields);
@@ -215,6 +217,43 @@ class Monkey {
     note(fresh ? "title, menu, new game" : "title, menu, continue");
   }
 
+  // A tap where the tray is, was or is going: the toggle, a slot where the
+  // open or the closed tray holds it, anywhere below or beside the canvas,
+  // or a slot while the tray slides. With a sticky item selected, none of
+  // them may select a second one.
+  void tapAtTheTray() {
+    ++taps_;
+    double slotX = game::slotCentreX(1 + below(game::kSlotCount));
+    double x, y;
+    switch (below(6)) {
+      case 0:
+        x = uniform(12, 75), y = uniform(258, 312);
+        break;
+      case 1:
+        x = slotX + uniform(-27, 27), y = uniform(262, 316);
+        break;
+      case 2:
+        x = slotX + uniform(-27, 27), y = uniform(322, 386);
+        break;
+      case 3:
+        x = uniform(0, 480), y = uniform(320, 400);
+        break;
+      case 4:
+        x = below(2) ? uniform(-60, 0) : uniform(480, 540), y = uniform(0, 320);
+        break;
+      default: {
+        double ms = uniform(0, 200);
+        note("tap the toggle, wait " + std::to_string(static_cast<int>(ms)));
+        app_->tap(43, 285);
+        app_->wait(ms);
+        x = slotX + uniform(-27, 27), y = uniform(258, 340);
+        break;
+      }
+    }
+    note("tap at the tray " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    app_->tap(x, y);
+  }
+
   void tapSomething() {
     ++taps_;
     double x, y;
@@ -237,8 +276,10 @@ class Monkey {
     bool trayBefore = game::inventario().isOpen();
     std::string from = engine().scenes().currentName();
     int roll = below(1000);
-    if (roll < 820) {
+    if (roll < 680) {
       tapSomething();
+    } else if (roll < 820) {
+      tapAtTheTray();
     } else if (roll < 880) {
       double x1 = uniform(0, 480), y1 = uniform(0, 320), x2 = uniform(0, 480), y2 = uniform(0, 320);
       double ms = uniform(50, 800);
@@ -277,7 +318,8 @@ class Monkey {
     if (engine().scenes().currentGroup() != before) {
       std::string now = engine().scenes().currentName();
       bool kept = trayBefore && (now == from || kWaysOutKeepTheTray.count(from));
-      if (game::inventario().isOpen() && !kept) fault_ = "the tray is open after the change from " + from + " to " + now;
+      if (game::inventario().isOpen() && !kept)
+        fault_ = "the tray is open after the change from " + from + " to " + now;
     }
     check("");
   }
@@ -302,6 +344,8 @@ class Monkey {
     int selected = 0;
     for (std::string_view stem : game::kItemStems) selected += game::inventario().selected(stem) ? 1 : 0;
     if (selected > 1) return fail(where, std::to_string(selected) + " items are selected");
+    if (selected == 1 && game::inventario().freeToSelect())
+      return fail(where, "an item is selected and the free flag is set");
     std::string escena = game::text("escena");
     if (escena != "EINTRO" && !game::isResumableScene(escena))
       return fail(where, "escena is " + escena + ", not a screen that records itself");
@@ -312,9 +356,9 @@ class Monkey {
         if (kScreensStillToCome.count(line.substr(15))) continue;
         return fail(where, "console: " + line);
       }
-      for (std::string_view bad : {std::string_view(game::kUnknownFieldLine), std::string_view("audio: sound not found"),
-                                   std::string_view("audio: cannot load"), std::string_view("No text for the key"),
-                                   std::string_view("No item ")})
+      for (std::string_view bad : {std::string_view(game::kUnknownFieldLine),
+                                   std::string_view("audio: sound not found"), std::string_view("audio: cannot load"),
+                                   std::string_view("No text for the key"), std::string_view("No item ")})
         if (line.rfind(bad, 0) == 0) return fail(where, "console: " + line);
       if (line.find(" screen is not built yet") != std::string::npos) {
         std::string name = line.substr(4, line.find(' ', 4) - 4);

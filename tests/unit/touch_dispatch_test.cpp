@@ -184,10 +184,19 @@ TEST_F(Dispatch, ACapturedTouchGoesToItsCaptorWhereverItMoves) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Dispatch, TouchesOutsideTheCanvasReachObjectsThatLieThere) {
-  spot("band", -60, 0, 60, 320);
-  tap(*e, -30, 100);
-  EXPECT_EQ(log.size(), 1u);
+// Nothing is drawn in the window's bars, so nothing there takes a touch: an
+// object wholly outside the canvas, nor the part of one that reaches past it.
+TEST_F(Dispatch, TouchesOutsideTheCanvasReachNothing) {
+  spot("left", -60, 0, 60, 320);
+  spot("below", 0, 320, 480, 80);
+  spot("overhang", -40, -40, 560, 400);
+  for (Vec2 p : {Vec2{-30, 100}, Vec2{240, 330}, Vec2{240, 399}, Vec2{500, 100}, Vec2{240, -1}, Vec2{480, 160},
+                 Vec2{100, 320}}) {
+    tap(*e, p.x, p.y);
+    EXPECT_TRUE(log.empty()) << p.x << "," << p.y << " reached " << log.front();
+  }
+  tap(*e, 479, 319);  // the canvas's last point
+  EXPECT_EQ(log, (std::vector<std::string>{"overhang"}));
 }
 
 }  // namespace
