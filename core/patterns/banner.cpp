@@ -118,7 +118,23 @@ void Banner::clear() {
 }
 
 void Banner::fadeAway(double ms) {
-  for (eng::Node* n : parts()) fadeTo(n, 0, ms, 0);
+  for (eng::Node* n : parts()) noteFadeDown(fadeTo(n, 0, ms, 0), 0);
+}
+
+void Banner::noteFadeDown(eng::Tweens::Id id, double delay) {
+  if (id != 0) fadesDown_.push_back({id, eng::engine().now() + delay});
+}
+
+void Banner::stopFadesDownUnderWay() {
+  // A fade toward alpha 0 that has begun would go on writing its own values
+  // over the new showing and end with the banner down; one still waiting
+  // for its time is left to run then.
+  double now = eng::engine().now();
+  std::erase_if(fadesDown_, [now](const FadeDown& f) {
+    if (f.startsAt > now) return false;
+    eng::engine().cancelTween(f.tween);
+    return true;
+  });
 }
 
 Banner& Banner::clears(Banner& other) {
@@ -152,21 +168,27 @@ bool Banner::show(ShowHooks hooks) {
     if (f.lineFadeOutMs) lineFadeOut = f.lineFadeOutMs;
   }
 
-  // 3. Fade-in after the start delay; 4. the fade-out at the hold, never withdrawn.
-  const double in = spec_.fadeInMs, delay = spec_.delayMs;
+  // 3. Fade-in after the start delay; 4. the fade-out at the hold, never
+  // withdrawn once scheduled. This showing wins over fades down already
+  // under way: its fade-in and its hold stand.
+  stopFadesDownUnderWay();
+  const double in = spec_.fadeInMs, delay = spec_.delayMs, hold = spec_.holdMs;
   fadeIns_.clear();
   if (whole_) {
     fadeIns_.push_back(fadeTo(whole_, 1, in, delay, std::move(hooks.whenUp)));
-    fadeTo(whole_, 0, spec_.fadeOutMs, spec_.holdMs, std::move(hooks.whenDown));
+    noteFadeDown(fadeTo(whole_, 0, spec_.fadeOutMs, hold, std::move(hooks.whenDown)), hold);
     return true;
   }
   fadeIns_.push_back(fadeTo(band_, spec_.bandAlpha, in, delay, std::move(hooks.whenUp)));
   for (auto* line : lines_) fadeIns_.push_back(fadeTo(line, 1, in, delay));
   // The fade-out is a tween even with a hold of 0, so that it follows the fade-in.
-  eng::engine().tween(band_, {.alpha = 0},
-                      {.time = spec_.fadeOutMs, .delay = spec_.holdMs, .onComplete = std::move(hooks.whenDown)});
+  noteFadeDown(eng::engine().tween(band_, {.alpha = 0},
+                                   {.time = spec_.fadeOutMs, .delay = hold, .onComplete = std::move(hooks.whenDown)}),
+               hold);
   for (auto* line : lines_)
-    eng::engine().tween(line, {.alpha = 0}, {.time = lineFadeOut.value_or(spec_.fadeOutMs), .delay = spec_.holdMs});
+    noteFadeDown(eng::engine().tween(line, {.alpha = 0},
+                                     {.time = lineFadeOut.value_or(spec_.fadeOutMs), .delay = hold}),
+                 hold);
   return true;
 }
 

@@ -10,7 +10,9 @@
 // The fade-out is scheduled when the banner is shown and never withdrawn: a
 // banner shown again before an earlier fade-out has begun fades at that
 // earlier time, and a cleared banner's fade-out still runs, from alpha 0;
-// its fade-in, if still under way, stops, so that it stays down.
+// its fade-in, if still under way, stops, so that it stays down. A banner
+// shown again while it fades out (or is faded away by another) shows again:
+// the fades already under way stop, and the new fade-in and hold stand.
 
 #include <cstdint>
 #include <functional>
@@ -87,7 +89,7 @@ struct BannerSpec {
 // What a caller may hang on one showing.
 struct ShowHooks {
   std::function<void()> whenUp{};    // the band's fade-in has ended
-  std::function<void()> whenDown{};  // the scheduled fade-out has ended
+  std::function<void()> whenDown{};  // the scheduled fade-out has ended (one that a later showing stopped never ends)
 };
 
 class Banner {
@@ -127,6 +129,8 @@ class Banner {
   bool guardPartDown() const;
   void fadeAway(double ms);
   std::vector<eng::Node*> parts() const;  // what fades: band and lines, or the sub-group
+  void noteFadeDown(std::uint64_t tween, double delay);
+  void stopFadesDownUnderWay();
 
   Scene& scene_;
   BannerSpec spec_;
@@ -142,6 +146,11 @@ class Banner {
   std::vector<FadeAway> fadesAway_;
   std::vector<Banner*> waitsFor_;
   std::vector<std::uint64_t> fadeIns_;  // the last showing's fade-in tweens, stopped by a clear
+  struct FadeDown {
+    std::uint64_t tween;
+    double startsAt;  // on the engine's clock
+  };
+  std::vector<FadeDown> fadesDown_;  // fade-outs and fade-aways not yet seen under way
 };
 
 }  // namespace patterns

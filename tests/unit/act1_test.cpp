@@ -73,6 +73,26 @@ TEST_F(Act1, GateVisitorsRemarkShownTwiceFadesAtTheFirstTouchsTime) {
   EXPECT_DOUBLE_EQ(up("visitors"), 0);
 }
 
+// Touched again as its fade-out is under way, the house's remark shows again
+// at once and stays for a whole hold: the old fade-out ends after the new
+// showing began and must not take it down.
+TEST_F(Act1, GateHouseTouchedAgainAsItFadesShowsForAWholeHold) {
+  enter("E01PORTONES");
+  for (double again : {4520.0, 4750.0, 4950.0}) {
+    SCOPED_TRACE(again);
+    double first = touch(240, 30);
+    at(first, again);
+    double second = touch(240, 30);
+    EXPECT_DOUBLE_EQ(up("house"), 1);
+    at(second, 100);
+    EXPECT_DOUBLE_EQ(up("house"), 1);
+    at(second, 4450);
+    EXPECT_DOUBLE_EQ(up("house"), 1);
+    at(second, 5050);
+    EXPECT_DOUBLE_EQ(up("house"), 0);
+  }
+}
+
 TEST_F(Act1, GateRemarkClearsOnlyTheFirstOtherRemarkThatShows) {
   enter("E01PORTONES");
   double house = touch(240, 30);

@@ -103,6 +103,36 @@ TEST_F(Banners, AnUnguardedBannerShownAgainFadesAtTheFirstShowsTime) {
   EXPECT_DOUBLE_EQ(b(0).bandRect()->alpha, 0);
 }
 
+// The later showing wins over fades down already under way, its own
+// fade-out or another banner's fading it away; a fade-out not yet begun
+// still comes at its time (above).
+TEST_F(Banners, ShownAgainWhileItFadesDownItStandsForItsWholeHold) {
+  banners([](Scene* s) {
+    auto& remark = s->banner(
+        {.name = "nota", .kind = BannerKind::Remark, .lines = {{"a", "a"}}, .holdMs = 3000, .fadeInMs = 0});
+    auto& find = s->banner({.name = "hallazgo", .lines = {{"b", "b"}}});
+    find.fadesAway(remark, 100);
+  });
+  Banner &remark = b(0), &find = b(1);
+  auto standsFor = [&](double hold) {
+    EXPECT_DOUBLE_EQ(remark.bandRect()->alpha, 0.7);
+    wait(hold - 50);
+    EXPECT_DOUBLE_EQ(remark.bandRect()->alpha, 0.7);
+    EXPECT_DOUBLE_EQ(remark.line(0)->alpha, 1);
+  };
+  remark.show();
+  wait(3000 + 300);  // its fade-out is under way
+  remark.show();
+  standsFor(3000);
+  wait(50 + 300);  // fading out again
+  find.show();     // and faded away over 100 ms besides
+  wait(50);
+  remark.show();
+  standsFor(3000);
+  wait(600);
+  EXPECT_DOUBLE_EQ(remark.bandRect()->alpha, 0);
+}
+
 TEST_F(Banners, AGuardedBannerNeitherRestartsNorExtendsItsHold) {
   banners([](Scene* s) {
     s->banner({.kind = BannerKind::Remark, .lines = {{"a", "a"}}, .holdMs = 2000, .guard = Guard::Band});
