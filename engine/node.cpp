@@ -304,4 +304,32 @@ void forEachNode(const Node& root, const std::function<void(const Node&)>& visit
   for (const auto& c : kids) forEachNode(*c, visit);
 }
 
+Area canvasArea(const Node& node) {
+  Affine t = node.worldTransform();
+  Vec2 s = node.size();
+  Vec2 corners[4] = {t.apply({0, 0}), t.apply({s.x, 0}), t.apply({0, s.y}), t.apply(s)};
+  Area a{corners[0], corners[0]};
+  for (Vec2 p : corners) {
+    a.min = {std::min(a.min.x, p.x), std::min(a.min.y, p.y)};
+    a.max = {std::max(a.max.x, p.x), std::max(a.max.y, p.y)};
+  }
+  return a;
+}
+
+std::vector<const Node*> drawnAfter(const Node& root, const Node& target) {
+  std::vector<const Node*> after;
+  bool passed = false;
+  forEachNode(root, [&](const Node& n) {
+    if (&n == &target) {
+      passed = true;
+      return;
+    }
+    if (!passed) return;
+    for (const Node* p = &n; p; p = p->parent())
+      if (p == &target) return;
+    after.push_back(&n);
+  });
+  return after;
+}
+
 }  // namespace eng
