@@ -304,10 +304,10 @@ void forEachNode(const Node& root, const std::function<void(const Node&)>& visit
   for (const auto& c : kids) forEachNode(*c, visit);
 }
 
-Area canvasArea(const Node& node) {
-  Affine t = node.worldTransform();
-  Vec2 s = node.size();
-  Vec2 corners[4] = {t.apply({0, 0}), t.apply({s.x, 0}), t.apply({0, s.y}), t.apply(s)};
+Area canvasArea(const Node& node) { return canvasArea(node.worldTransform(), {0, 0}, node.size()); }
+
+Area canvasArea(const Affine& t, Vec2 min, Vec2 max) {
+  Vec2 corners[4] = {t.apply(min), t.apply({max.x, min.y}), t.apply({min.x, max.y}), t.apply(max)};
   Area a{corners[0], corners[0]};
   for (Vec2 p : corners) {
     a.min = {std::min(a.min.x, p.x), std::min(a.min.y, p.y)};

@@ -237,6 +237,8 @@ struct Area {
   }
 };
 Area canvasArea(const Node& node);
+// The same for the rectangle from `min` to `max` of a frame placed by `t`.
+Area canvasArea(const Affine& t, Vec2 min, Vec2 max);
 
 // Every object under `root` that is drawn after `target`, and so over it,
 // in drawing order (`target`'s own children are not among them); nothing

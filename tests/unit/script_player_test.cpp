@@ -280,6 +280,12 @@ TEST_F(ScriptPlayerTest, TextCountsOnlyAtRestAndUncovered) {
        ""},
       {"under a band at part alpha", [&] { band(0.7); }, ""},
       {"under an opaque rectangle", [&] { band(1); }, "an opaque rectangle"},
+      {"scrolled out of its window",
+       [&] {
+         screen->clipOrigin = eng::Vec2{0, 0};
+         screen->clipSize = {480, 100};
+       },
+       "outside the window of its scroll view"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -294,6 +300,7 @@ TEST_F(ScriptPlayerTest, TextCountsOnlyAtRestAndUncovered) {
     for (eng::Node* n : made) n->removeSelf();
     made.clear();
     label->alpha = screen->alpha = 1;
+    screen->clipOrigin.reset();
   }
 }
 

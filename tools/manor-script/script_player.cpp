@@ -468,6 +468,19 @@ std::vector<const eng::Node*> drawnOverArea(const eng::Node& root, const eng::Te
   return over;
 }
 
+// Whether the text lies, at least in part, inside the window of every
+// scroll view it is in: what lies outside is not drawn.
+bool insideItsWindows(const eng::Text& text) {
+  eng::Area area = eng::canvasArea(text);
+  for (const eng::Group* g = text.parent(); g; g = g->parent()) {
+    if (!g->clipOrigin) continue;
+    eng::Vec2 from = *g->clipOrigin;
+    eng::Area window = eng::canvasArea(g->worldTransform(), from, {from.x + g->clipSize.x, from.y + g->clipSize.y});
+    if (!window.overlaps(area)) return false;
+  }
+  return true;
+}
+
 std::string describe(const eng::Node& n) {
   std::string what = n.kind() == eng::Node::Kind::Image ? static_cast<const eng::Image&>(n).file
                                                         : "an opaque rectangle";
@@ -512,8 +525,8 @@ double ScriptPlayer::hiddenInk(const eng::Text& text, const std::vector<const en
 
 // A text is readable as a player reads it: shown, drawn at full opacity
 // (every text of the game rests at alpha 1, banner lines included; the
-// band's own alpha lies beside them, not above), and not hidden by what is
-// drawn over it.
+// band's own alpha lies beside them, not above), inside the window of its
+// scroll view, and not hidden by what is drawn over it.
 std::optional<std::string> ScriptPlayer::expectText(const Command& c) {
   const eng::Node& root = app_.engine().root();
   std::vector<const eng::Text*> candidates;
@@ -529,6 +542,8 @@ std::optional<std::string> ScriptPlayer::expectText(const Command& c) {
     std::string problem;
     if (double drawnAt = opacity(*text); drawnAt < kRestingOpacity) {
       problem = "the text is drawn at opacity " + number(drawnAt) + ", not at rest (fading in or out?)";
+    } else if (!insideItsWindows(*text)) {
+      problem = "the text lies outside the window of its scroll view";
     } else if (auto over = drawnOverArea(root, *text); !over.empty()) {
       if (double share = hiddenInk(*text, over); share > kHiddenInkAllowed) {
         problem = "the text is covered: " + number(std::round(share * 1000) / 10) + "% of it lies under";
