@@ -22,13 +22,6 @@ void E60BOTVINO(Scene& s) {
   const bool open = game::flag("panelva");
   Sound stone = s.sound("Audio/cemb.wav");
   Sound steps = s.sound("Audio/spasosm.wav");
-  Banner& missing = s.banner(
-      {.name = "bottle-missing",
-       .kind = BannerKind::Remark,
-       .lines = {{"Falta una botella en este estante de vinos", "A bottle is missing from this wine shelf"}},
-       .holdMs = 3000,
-       .fadeOutMs = 1000,
-       .guard = Guard::Band});
   auto passage = [&s, steps] {
     if (!s.live()) return;
     if (firstShowing("tcmostrado")) {
@@ -42,6 +35,14 @@ void E60BOTVINO(Scene& s) {
     auto* shelf = s.picture("shelf", "Graficos/e60panel.png", kShelf);
     s.picture("wall-cover", "Graficos/e60cpanel.png", {0, 0, 238, 320});
     auto* empty = s.picture("empty-place", "Graficos/e60cbotella.png", {201.5, 184.5, 71, 71});
+    // Above the shelf and the wall cover, which would hide it.
+    Banner& missing = s.banner(
+        {.name = "bottle-missing",
+         .kind = BannerKind::Remark,
+         .lines = {{"Falta una botella en este estante de vinos", "A bottle is missing from this wine shelf"}},
+         .holdMs = 3000,
+         .fadeOutMs = 1000,
+         .guard = Guard::Band});
     s.use({.spot = empty,
            .item = "botella",
            .done = "panelva",

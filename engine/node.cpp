@@ -304,4 +304,32 @@ void forEachNode(const Node& root, const std::function<void(const Node&)>& visit
   for (const auto& c : kids) forEachNode(*c, visit);
 }
 
+Area canvasArea(const Node& node) { return canvasArea(node.worldTransform(), {0, 0}, node.size()); }
+
+Area canvasArea(const Affine& t, Vec2 min, Vec2 max) {
+  Vec2 corners[4] = {t.apply(min), t.apply({max.x, min.y}), t.apply({min.x, max.y}), t.apply(max)};
+  Area a{corners[0], corners[0]};
+  for (Vec2 p : corners) {
+    a.min = {std::min(a.min.x, p.x), std::min(a.min.y, p.y)};
+    a.max = {std::max(a.max.x, p.x), std::max(a.max.y, p.y)};
+  }
+  return a;
+}
+
+std::vector<const Node*> drawnAfter(const Node& root, const Node& target) {
+  std::vector<const Node*> after;
+  bool passed = false;
+  forEachNode(root, [&](const Node& n) {
+    if (&n == &target) {
+      passed = true;
+      return;
+    }
+    if (!passed) return;
+    for (const Node* p = &n; p; p = p->parent())
+      if (p == &target) return;
+    after.push_back(&n);
+  });
+  return after;
+}
+
 }  // namespace eng

@@ -227,4 +227,22 @@ class Group : public Node {
 // Walks a tree, parents before children, in drawing order.
 void forEachNode(const Node& root, const std::function<void(const Node&)>& visit);
 
+// The canvas area an object's own rectangle is drawn over: the box around
+// its four corners, so that a turned object counts whole.
+struct Area {
+  Vec2 min, max;
+  // Whether the two share more than an edge.
+  bool overlaps(const Area& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+Area canvasArea(const Node& node);
+// The same for the rectangle from `min` to `max` of a frame placed by `t`.
+Area canvasArea(const Affine& t, Vec2 min, Vec2 max);
+
+// Every object under `root` that is drawn after `target`, and so over it,
+// in drawing order (`target`'s own children are not among them); nothing
+// when `target` is not under `root`.
+std::vector<const Node*> drawnAfter(const Node& root, const Node& target);
+
 }  // namespace eng

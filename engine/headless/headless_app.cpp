@@ -167,4 +167,28 @@ bool HeadlessApp::shot(const std::string& path, std::string* error) {
   return writeScreenshot(*engine_, path, w, h, error);
 }
 
+std::vector<HeadlessApp::Pixels> HeadlessApp::drawings(int count, const std::function<void(int)>& before) {
+  int w = static_cast<int>(std::lround(kCanvasWidth * options_.scale));
+  int h = static_cast<int>(std::lround(kCanvasHeight * options_.scale));
+  std::vector<Pixels> out;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return out;
+  {
+    Renderer renderer(surface);
+    for (int i = 0; i < count; ++i) {
+      if (before) before(i);
+      renderer.draw(*engine_, w, h);
+      Pixels p{w, h, std::vector<std::uint32_t>(static_cast<size_t>(w) * h)};
+      for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) +
+                                                                 static_cast<size_t>(y) * surface->pitch);
+        std::copy(row, row + w, p.argb.begin() + static_cast<std::ptrdiff_t>(y) * w);
+      }
+      out.push_back(std::move(p));
+    }
+  }
+  SDL_FreeSurface(surface);
+  return out;
+}
+
 }  // namespace eng

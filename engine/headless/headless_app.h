@@ -6,6 +6,7 @@
 // request. The script player and the end-to-end unit tests drive the game
 // through it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,14 @@ class HeadlessApp {
   void relaunch();
   // Writes the current frame as a PNG of 480*scale by 320*scale pixels.
   bool shot(const std::string& path, std::string* error = nullptr);
+  // Draws the current frame `count` times with one renderer, at the content
+  // scale: `before(i)` runs before draw i (to hide or show objects for a
+  // comparison) and each draw's pixels come back, row by row, as ARGB.
+  struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+  };
+  std::vector<Pixels> drawings(int count, const std::function<void(int)>& before);
 
  private:
   void boot();

@@ -3,7 +3,8 @@
 // each flag it read while it was built (a taken item, an open door, a
 // visited place, a clue photo), that flag alone set. Every picture it shows
 // must exist, 1x and x2, at the size the manifest makes it, and the console
-// must stay free of unknown fields, texts, sounds and screens.
+// must stay free of unknown fields, texts, sounds and screens, and every
+// banner and remark must lie above every picture it would show over.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "assetgen/manifest.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/patterns/banner.h"
+#include "core/patterns/clue_photo.h"
+#include "core/patterns/scene.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_app.h"
@@ -86,7 +90,34 @@ class EveryScreenLook {
                    std::to_string(im.height) + " but made at " + std::to_string(entry->size().first) + "x" +
                    std::to_string(entry->size().second));
       });
+    if (const auto* scene = dynamic_cast<const patterns::Scene*>(e.scenes().currentGroup()))
+      bannersOnTop(*scene, at);
     return reads;
+  }
+
+  // A banner shows over whatever the screen holds: no picture the screen
+  // has made, shown now or hidden until an effect shows it, may be drawn
+  // over its band or lines where they overlap. Two things lie above
+  // banners by rule: the clue photo's camera icon, which flies over the
+  // whole screen, and the back arrow, which may cover a band's corner (as
+  // on the notebook pages) but never a line.
+  void bannersOnTop(const patterns::Scene& scene, const std::string& at) {
+    for (const auto& banner : scene.banners()) {
+      std::vector<std::pair<const eng::Node*, std::string>> parts{{banner->bandRect(), "band"}};
+      for (size_t i = 0; i < banner->lines().size(); ++i)
+        parts.push_back({banner->line(i), "line " + std::to_string(i + 1)});
+      for (const auto& [part, what] : parts) {
+        const bool line = part->kind() == eng::Node::Kind::Text;
+        if (line && static_cast<const eng::Text&>(*part).text().empty()) continue;
+        eng::Area area = eng::canvasArea(*part);
+        for (const eng::Node* over : eng::drawnAfter(scene, *part)) {
+          if (over->kind() != eng::Node::Kind::Image || !eng::canvasArea(*over).overlaps(area)) continue;
+          if (over->name == patterns::kCameraNode || (!line && over->name == patterns::kBackArrowNode)) continue;
+          report(at + ": banner " + banner->spec().name + "'s " + what + " lies under " +
+                 static_cast<const eng::Image&>(*over).file + " (" + over->name + ")");
+        }
+      }
+    }
   }
 
   void everyScreen() {
@@ -111,7 +142,7 @@ class EveryScreenLook {
   int screens_ = 0;
 };
 
-TEST(EveryScreen, EveryLookInBothLanguagesAndScalesHasItsFilesAndNoSlips) {
+TEST(EveryScreen, EveryLookInBothLanguagesAndScalesHasItsFilesItsBannersOnTopAndNoSlips) {
   for (const char* lang : {"es", "en"})
     for (double scale : {1.0, 2.0}) {
       EveryScreenLook looks(lang, scale);

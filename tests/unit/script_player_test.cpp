@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ TEST(ScriptParser, ReadsEachCommandAndRejectsMalformedLines) {
       {"expect field volume 0.5", true, Kind::ExpectField, {}, "volume", "0.5"},
       {"expect field volume", false},
       // The rest of the line after one blank, blanks kept.
+      {"expect gone Graficos/a.png", true, Kind::ExpectGone, {}, "Graficos/a.png"},
+      {"expect gone", false},
       {"expect text  Taps: 1 ", true, Kind::ExpectText, {}, "", " Taps: 1 "},
       {"expect text", false},
       {"expect channel 20 Audio/music.mp3", true, Kind::ExpectChannel, {}, "Audio/music.mp3"},
@@ -136,7 +139,6 @@ class ScriptPlayerTest : public ::testing::Test {
 TEST_F(ScriptPlayerTest, PlaysTheDemoScreen) {
   EXPECT_EQ(run("expect screen DEMO\n"
                 "expect visible Graficos/demo_box.png\n"
-                "expect hidden Graficos/nothing.png\n"
                 "tap 240 150\n"
                 "wait 400\n"
                 "expect text Taps: 1\n"
@@ -195,6 +197,111 @@ TEST_F(ScriptPlayerTest, VisibilityFollowsAncestorsAndAlpha) {
   EXPECT_EQ(run("expect hidden Graficos/demo_box.png\n"), script::kExitPassed) << err_.str();
   screen->visible = true;
   EXPECT_EQ(run("expect hidden Graficos/demo_box.png\n"), script::kExitFailed);
+}
+
+TEST_F(ScriptPlayerTest, HiddenFailsOnAPictureNothingOnTheStageCarries) {
+  // A mistyped name would otherwise pass as hidden.
+  EXPECT_EQ(run("expect hidden Graficos/demo_bx.png\n"), script::kExitFailed);
+  EXPECT_NE(err_.str().find("no object on the stage carries the picture Graficos/demo_bx.png"), std::string::npos)
+      << err_.str();
+}
+
+// Gone: no object carries the picture, which must be one the game has.
+TEST(ScriptPlayer, GoneNeedsAPictureOfTheGameThatNoObjectCarries) {
+  eng::HeadlessOptions o;
+  o.assetRoots = {MANOR_ASSET_DIR};
+  o.echoConsole = false;
+  eng::HeadlessApp app(o, startDemo);
+  std::ostringstream out, err;
+  script::ScriptPlayer player(app, out, err);
+  auto* arrow = app.engine().scenes().currentGroup()->addImage("Graficos/Batras.png", 58, 58);
+  struct Case {
+    const char* line;
+    int exit;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"expect gone Graficos/Bcerrar.png", script::kExitPassed, ""},
+      {"expect gone Graficos/Bcerar.png", script::kExitFailed, "the game has no picture Graficos/Bcerar.png"},
+      {"expect gone Graficos/Batras.png", script::kExitFailed, "1 picture on the stage (1 visible)"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    EXPECT_EQ(player.run("t.txt", std::string(c.line) + "\n"), c.exit) << c.line << "\n" << err.str();
+    EXPECT_NE(err.str().find(c.found), std::string::npos) << err.str();
+  }
+  arrow->visible = false;
+  EXPECT_EQ(player.run("t.txt", "expect gone Graficos/Batras.png\n"), script::kExitFailed);
+  EXPECT_EQ(player.run("t.txt", "expect hidden Graficos/Batras.png\n"), script::kExitPassed) << err.str();
+}
+
+// A text passes only as a player reads it: at rest, and with nothing drawn
+// over it that hides it.
+TEST_F(ScriptPlayerTest, TextCountsOnlyAtRestAndUncovered) {
+  eng::Group* screen = app_.engine().scenes().currentGroup();
+  ASSERT_NE(screen, nullptr);
+  eng::Text* label = nullptr;
+  for (const auto& child : screen->children())
+    if (child->kind() == eng::Node::Kind::Text) label = static_cast<eng::Text*>(child.get());
+  ASSERT_NE(label, nullptr);
+  std::vector<eng::Node*> made;
+  auto overLabel = [&](eng::Group& into, double alpha) {
+    auto* cover = into.addImage("Graficos/cover.png", 120, 40);
+    cover->name = "cover";
+    cover->anchor = {0.5, 0.5};
+    cover->placeAt(240, 260);
+    cover->alpha = alpha;
+    made.push_back(cover);
+  };
+  auto band = [&](double alpha) {
+    auto* r = screen->addRect(480, 60, eng::Color{0, 0, 0, 1});
+    r->placeAt(0, 230);
+    r->alpha = alpha;
+    made.push_back(r);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* found;  // "" when the text counts as shown
+  };
+  const Case cases[] = {
+      {"at rest", [] {}, ""},
+      {"fading", [&] { label->alpha = 0.5; }, "drawn at opacity 0.5"},
+      {"in a fading screen", [&] { screen->alpha = 0.25; }, "drawn at opacity 0.25"},
+      {"under a picture", [&] { overLabel(*screen, 1); }, "covered: 100% of it lies under Graficos/cover.png (cover)"},
+      {"under a picture of another layer", [&] { overLabel(app_.engine().topLayer(), 1); }, "covered"},
+      {"under a transparent picture", [&] { overLabel(*screen, 0); }, ""},
+      {"over a picture",
+       [&] {
+         overLabel(*screen, 1);
+         made.back()->toFront();
+         label->toFront();
+       },
+       ""},
+      {"under a band at part alpha", [&] { band(0.7); }, ""},
+      {"under an opaque rectangle", [&] { band(1); }, "an opaque rectangle"},
+      {"scrolled out of its window",
+       [&] {
+         screen->clipOrigin = eng::Vec2{0, 0};
+         screen->clipSize = {480, 100};
+       },
+       "outside the window of its scroll view"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    int exit = run("expect text Taps: 0\n");
+    if (*c.found) {
+      EXPECT_EQ(exit, script::kExitFailed);
+      EXPECT_NE(err_.str().find(c.found), std::string::npos) << err_.str();
+    } else {
+      EXPECT_EQ(exit, script::kExitPassed) << err_.str();
+    }
+    for (eng::Node* n : made) n->removeSelf();
+    made.clear();
+    label->alpha = screen->alpha = 1;
+    screen->clipOrigin.reset();
+  }
 }
 
 TEST_F(ScriptPlayerTest, FieldsWaitForTheGameState) {

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
+#include "engine/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/field_probe.h"
 #include "engine/headless/headless_app.h"
@@ -151,8 +153,8 @@ Command parseExpect(Cursor& c) {
     cmd.kind = Kind::ExpectField;
     cmd.name = needWord(c, "field name");
     cmd.text = needWord(c, "value");
-  } else if (what == "visible" || what == "hidden") {
-    cmd.kind = what == "visible" ? Kind::ExpectVisible : Kind::ExpectHidden;
+  } else if (what == "visible" || what == "hidden" || what == "gone") {
+    cmd.kind = what == "visible" ? Kind::ExpectVisible : what == "hidden" ? Kind::ExpectHidden : Kind::ExpectGone;
     cmd.name = needWord(c, "picture file");
   } else if (what == "text") {
     cmd.kind = Kind::ExpectText;
@@ -359,6 +361,8 @@ std::optional<std::string> ScriptPlayer::execute(const Command& c) {
       return expectImage(c, true);
     case Kind::ExpectHidden:
       return expectImage(c, false);
+    case Kind::ExpectGone:
+      return expectGone(c);
     case Kind::ExpectText:
       return expectText(c);
     case Kind::ExpectChannel:
@@ -409,31 +413,152 @@ std::optional<std::string> ScriptPlayer::expectImage(const Command& c, bool want
     ++onStage;
     if (!visible && seen(node)) visible = &node;
   });
+  // A name that nothing carries proves nothing either way: a typo would pass as hidden.
+  if (onStage == 0)
+    return "no object on the stage carries the picture " + c.name +
+           (wantVisible ? ""
+                        : ", so it cannot be told hidden: check the name, or use `expect gone` for a picture that "
+                          "is not made or has left the stage");
   if (wantVisible == (visible != nullptr)) return std::nullopt;
   if (visible) {
     eng::Vec2 at = visible->worldTransform().apply({0, 0});
     return "it is visible, its top-left corner at (" + number(at.x) + ", " + number(at.y) + ")";
   }
-  if (onStage == 0) return "no picture " + c.name + " on the stage";
   return std::to_string(onStage) + (onStage == 1 ? " picture" : " pictures") +
          " on the stage, none visible (hidden or transparent)";
 }
 
-std::optional<std::string> ScriptPlayer::expectText(const Command& c) {
-  std::vector<std::string> shown;
-  bool found = false;
+std::optional<std::string> ScriptPlayer::expectGone(const Command& c) {
+  // Only a picture the game has can be told gone: a mistyped name would pass.
+  if (app_.engine().assets().resolve(c.name).empty())
+    return "the game has no picture " + c.name + ", so it cannot be told gone: check the name";
+  int onStage = 0, seenOnes = 0;
   eng::forEachNode(app_.engine().root(), [&](const eng::Node& node) {
-    if (found || node.kind() != eng::Node::Kind::Text || !seen(node)) return;
-    const auto& text = static_cast<const eng::Text&>(node).text();
-    if (text == c.text) found = true;
-    else if (!text.empty()) shown.push_back(text);
+    if (node.kind() != eng::Node::Kind::Image || static_cast<const eng::Image&>(node).file != c.name) return;
+    ++onStage;
+    if (seen(node)) ++seenOnes;
   });
-  if (found) return std::nullopt;
-  if (shown.empty()) return "no visible text";
+  if (onStage == 0) return std::nullopt;
+  return std::to_string(onStage) + (onStage == 1 ? " picture" : " pictures") + " on the stage (" +
+         std::to_string(seenOnes) + " visible)";
+}
+
+namespace {
+
+// How opaque a text is drawn: its own alpha, its ancestors' and its colour's.
+double opacity(const eng::Text& text) { return text.effectiveAlpha() * text.color.a; }
+constexpr double kRestingOpacity = 1 - 1e-6;
+// A picture may touch a text's outline (the notebook button's pencil tip on
+// a long note's first letter) without making it unreadable: a hundredth of
+// the ink is less than one letter of a line.
+constexpr double kHiddenInkAllowed = 0.01;
+
+// What is drawn over a text's area: seen pictures, and filled rectangles
+// that are fully opaque (a band or veil at part alpha only dims).
+std::vector<const eng::Node*> drawnOverArea(const eng::Node& root, const eng::Text& text) {
+  eng::Area area = eng::canvasArea(text);
+  std::vector<const eng::Node*> over;
+  for (const eng::Node* n : eng::drawnAfter(root, text)) {
+    if (!seen(*n) || !eng::canvasArea(*n).overlaps(area)) continue;
+    if (n->kind() == eng::Node::Kind::Image ||
+        (n->kind() == eng::Node::Kind::Rect &&
+         n->effectiveAlpha() * static_cast<const eng::Rect&>(*n).fill.a >= 1 - 1e-9))
+      over.push_back(n);
+  }
+  return over;
+}
+
+// Whether the text lies, at least in part, inside the window of every
+// scroll view it is in: what lies outside is not drawn.
+bool insideItsWindows(const eng::Text& text) {
+  eng::Area area = eng::canvasArea(text);
+  for (const eng::Group* g = text.parent(); g; g = g->parent()) {
+    if (!g->clipOrigin) continue;
+    eng::Vec2 from = *g->clipOrigin;
+    eng::Area window = eng::canvasArea(g->worldTransform(), from, {from.x + g->clipSize.x, from.y + g->clipSize.y});
+    if (!window.overlaps(area)) return false;
+  }
+  return true;
+}
+
+std::string describe(const eng::Node& n) {
+  std::string what = n.kind() == eng::Node::Kind::Image ? static_cast<const eng::Image&>(n).file
+                                                        : "an opaque rectangle";
+  return n.name.empty() ? what : what + " (" + n.name + ")";
+}
+
+}  // namespace
+
+// The share of a text's ink that the objects drawn over it hide: the frame
+// is drawn with and without the text, both with and without those objects;
+// an ink pixel is hidden where the text changes nothing once they are drawn.
+double ScriptPlayer::hiddenInk(const eng::Text& text, const std::vector<const eng::Node*>& over) {
+  auto& shownText = const_cast<eng::Text&>(text);
+  std::vector<eng::Node*> covers;
+  for (const eng::Node* n : over) covers.push_back(const_cast<eng::Node*>(n));
+  auto drawings = app_.drawings(4, [&](int i) {
+    shownText.visible = i == 0 || i == 2;
+    for (eng::Node* n : covers) n->visible = i < 2;
+  });
+  shownText.visible = true;
+  for (eng::Node* n : covers) n->visible = true;
+  if (drawings.size() != 4) return 0;
+  const auto& [withBoth, withCovers, textAlone, neither] = std::tie(drawings[0].argb, drawings[1].argb,
+                                                                    drawings[2].argb, drawings[3].argb);
+  const int w = drawings[0].width, h = drawings[0].height;
+  const double scale = w / eng::kCanvasWidth;
+  eng::Area area = eng::canvasArea(text);
+  int x0 = std::max(0, static_cast<int>(std::floor(area.min.x * scale)));
+  int y0 = std::max(0, static_cast<int>(std::floor(area.min.y * scale)));
+  int x1 = std::min(w, static_cast<int>(std::ceil(area.max.x * scale)));
+  int y1 = std::min(h, static_cast<int>(std::ceil(area.max.y * scale)));
+  size_t ink = 0, hidden = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      size_t i = static_cast<size_t>(y) * w + x;
+      if (textAlone[i] == neither[i]) continue;
+      ++ink;
+      if (withBoth[i] == withCovers[i]) ++hidden;
+    }
+  return ink ? static_cast<double>(hidden) / static_cast<double>(ink) : 0;
+}
+
+// A text is readable as a player reads it: shown, drawn at full opacity
+// (every text of the game rests at alpha 1, banner lines included; the
+// band's own alpha lies beside them, not above), inside the window of its
+// scroll view, and not hidden by what is drawn over it.
+std::optional<std::string> ScriptPlayer::expectText(const Command& c) {
+  const eng::Node& root = app_.engine().root();
+  std::vector<const eng::Text*> candidates;
+  std::vector<std::string> others;
+  eng::forEachNode(root, [&](const eng::Node& node) {
+    if (node.kind() != eng::Node::Kind::Text || !seen(node)) return;
+    const auto& text = static_cast<const eng::Text&>(node);
+    if (text.text() == c.text) candidates.push_back(&text);
+    else if (!text.text().empty()) others.push_back(text.text());
+  });
+  std::optional<std::string> why;
+  for (const eng::Text* text : candidates) {
+    std::string problem;
+    if (double drawnAt = opacity(*text); drawnAt < kRestingOpacity) {
+      problem = "the text is drawn at opacity " + number(drawnAt) + ", not at rest (fading in or out?)";
+    } else if (!insideItsWindows(*text)) {
+      problem = "the text lies outside the window of its scroll view";
+    } else if (auto over = drawnOverArea(root, *text); !over.empty()) {
+      if (double share = hiddenInk(*text, over); share > kHiddenInkAllowed) {
+        problem = "the text is covered: " + number(std::round(share * 1000) / 10) + "% of it lies under";
+        for (size_t i = 0; i < over.size(); ++i) problem += (i ? ", " : " ") + describe(*over[i]);
+      }
+    }
+    if (problem.empty()) return std::nullopt;
+    if (!why) why = problem;
+  }
+  if (why) return why;
+  if (others.empty()) return "no visible text";
   std::string list = "the visible texts are";
   const size_t kListed = 12;
-  for (size_t i = 0; i < shown.size() && i < kListed; ++i) list += (i ? ", " : " ") + inQuotes(shown[i]);
-  if (shown.size() > kListed) list += " and " + std::to_string(shown.size() - kListed) + " more";
+  for (size_t i = 0; i < others.size() && i < kListed; ++i) list += (i ? ", " : " ") + inQuotes(others[i]);
+  if (others.size() > kListed) list += " and " + std::to_string(others.size() - kListed) + " more";
   return list;
 }
 

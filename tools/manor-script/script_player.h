@@ -16,7 +16,9 @@
 
 namespace eng {
 class HeadlessApp;
-}
+class Node;
+class Text;
+}  // namespace eng
 
 namespace script {
 
@@ -41,6 +43,7 @@ struct Command {
     ExpectField,
     ExpectVisible,
     ExpectHidden,
+    ExpectGone,
     ExpectText,
     ExpectChannel,
     ExpectSilent,
@@ -98,7 +101,9 @@ class ScriptPlayer {
  private:
   std::optional<std::string> expectField(const Command& c);
   std::optional<std::string> expectImage(const Command& c, bool wantVisible);
+  std::optional<std::string> expectGone(const Command& c);
   std::optional<std::string> expectText(const Command& c);
+  double hiddenInk(const eng::Text& text, const std::vector<const eng::Node*>& over);
   std::optional<std::string> expectChannel(const Command& c);
   std::optional<std::string> expectFile(const Command& c, bool wantFile);
   std::optional<std::string> expectConsole(const Command& c);
