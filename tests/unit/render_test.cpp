@@ -263,6 +263,75 @@ TEST_F(RenderBase, PictureHeadersGiveTheirSizeWithoutDecoding) {
   EXPECT_FALSE(readPictureSize((dir / "none.png").string()));
 }
 
+std::string le16(unsigned v) { return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; }
+
+// A GIF with a `screenW` by `screenH` logical screen, a two-colour table
+// (red, black) and `body` after it: frames and extensions.
+std::string gif(unsigned screenW, unsigned screenH, const std::string& body) {
+  return "GIF89a" + le16(screenW) + le16(screenH) + std::string("\x80\0\0", 3) + std::string("\xff\0\0\0\0\0", 6) +
+         body + ";";
+}
+// An image descriptor at 0,0 and the shortest image data there is: a clear
+// code, colour 0 (red) and the end code.
+std::string gifFrame(unsigned w, unsigned h) {
+  return "," + le16(0) + le16(0) + le16(w) + le16(h) + std::string("\0\x02\x02\x44\x01\0", 6);
+}
+// A frame's timing extension and a comment in two sub-blocks, as an editor writes them.
+const std::string kGifExtensions = std::string("\x21\xf9\x04\0\x0a\0\0\0", 8) + std::string("\x21\xfe\x03" "abc\x02" "de\0", 10);
+
+// A GIF's frames declare their own sizes, which its decoder allocates
+// whatever the logical screen says: the largest frame is read past any
+// extensions and image data, and a file cut off anywhere gives what was read.
+TEST_F(RenderBase, AGifsFramesAreMeasuredPastItsExtensionsAndData) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    long long frameW, frameH;
+    bool refused;
+  } cases[] = {
+      {"one frame the size of its screen", gif(16, 16, gifFrame(16, 16)), 16, 16, false},
+      {"a frame far beyond its screen", gif(16, 16, gifFrame(20000, 20000)), 20000, 20000, true},
+      {"the large frame after extensions", gif(16, 16, kGifExtensions + gifFrame(3, 3) + kGifExtensions +
+                                                           gifFrame(30, 5000)), 30, 5000, true},
+      {"a frame with its own colour table",
+       gif(16, 16, "," + le16(0) + le16(0) + le16(8) + le16(8) + std::string("\x80\0\0\0\xff\xff\xff", 7) +
+                       std::string("\x02\x02\x44\x01\0", 5) + gifFrame(5000, 2)), 5000, 8, true},
+      {"no frame at all", gif(16, 16, kGifExtensions), 0, 0, false},
+      {"cut off inside a comment", gif(16, 16, gifFrame(9, 9) + kGifExtensions).substr(0, 47), 9, 9, false},
+      {"cut off inside a descriptor", gif(16, 16, gifFrame(9000, 9000)).substr(0, 24), 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "a.gif", std::ios::binary | std::ios::trunc) << c.bytes;
+    auto size = readPictureSize((dir / "a.gif").string());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 16);
+    EXPECT_EQ(size->frameWidth, c.frameW);
+    EXPECT_EQ(size->frameHeight, c.frameH);
+    EXPECT_EQ(pictureRefusal((dir / "a.gif").string()).empty(), !c.refused);
+  }
+}
+
+TEST_P(Render, AGifWithAFrameLargerThanItsHeaderIsRefusedAndOrdinaryOnesDraw) {
+  std::ofstream(dir / "Graficos/tall.gif", std::ios::binary) << gif(16, 16, gifFrame(20000, 20000));
+  std::ofstream(dir / "Graficos/small.gif", std::ios::binary) << gif(1, 1, kGifExtensions + gifFrame(1, 1));
+  solid("Graficos/small.png", kBlue);
+  e->content().addImage("Graficos/tall.gif", 100, 60)->placeAt(20, 20);
+  e->content().addImage("Graficos/small.gif", 100, 60)->placeAt(200, 20);
+  e->content().addImage("Graficos/small.png", 100, 60)->placeAt(20, 200);
+  Frame frame = makeFrame();
+  frame.draw(*e);
+  EXPECT_EQ(logged("refused picture Graficos/tall.gif: a picture of 16x16 pixels with a frame of 20000x20000, "
+                   "larger than any place in the game"),
+            1u);
+  Rgb placeholder = frame.atCanvas({70, 50});
+  EXPECT_FALSE(isBlack(placeholder));
+  EXPECT_FALSE(near(placeholder, kRed, 40)) << str(placeholder);
+  EXPECT_TRUE(near(frame.atCanvas({250, 50}), kRed)) << str(frame.atCanvas({250, 50}));
+  EXPECT_TRUE(near(frame.atCanvas({70, 230}), kBlue)) << str(frame.atCanvas({70, 230}));
+  for (const auto& line : e->consoleLines()) EXPECT_EQ(line.find("small"), std::string::npos) << line;
+}
+
 TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
   // Left half red, right half blue: tells every turn and mirror apart.
   picture("Graficos/half.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
