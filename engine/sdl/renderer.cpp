@@ -213,10 +213,10 @@ struct Renderer::Impl {
       return;
     }
     t.hasAlpha = !p.opaque;
-    t.tex = painter->upload(p.surface);
     t.bytes = static_cast<size_t>(p.surface->w) * p.surface->h * 4;
     textureBytes += t.bytes;
-    SDL_FreeSurface(p.surface);
+    // Handed over whole: a painter that draws from memory keeps these very pixels.
+    t.tex = painter->adopt(p.surface, p.opaque);
   }
 
   bool drawsAtX2() const { return engine->contentScale() >= 1.6; }
@@ -294,6 +294,8 @@ struct Renderer::Impl {
   // for later.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
+    // Named by the screen before as pictures of a screen likely to come.
+    for (const std::string& file : engine->takePicturesSoon()) askAhead(file, false);
     auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
       return !a.owner_before(b) && !b.owner_before(a);
     };
@@ -329,10 +331,9 @@ struct Renderer::Impl {
           SDL_FreeSurface(s);
           if (argb) {
             t.hasAlpha = true;
-            t.tex = painter->upload(argb);
             t.bytes = static_cast<size_t>(argb->w) * argb->h * 4;
             textureBytes += t.bytes;
-            SDL_FreeSurface(argb);
+            t.tex = painter->adopt(argb, false);
           }
         }
       }

@@ -18,6 +18,7 @@
 #include "engine/particles/particles.h"
 #include "engine/picture_header.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/picture_decoder.h"
 #include "engine/sdl/renderer.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -502,6 +503,50 @@ TEST_P(Render, DecodingAheadDrawsTheSamePicturesAndPlaceholders) {
   }
   EXPECT_TRUE(near(ahead.atCanvas({50, 50}), kRed));
   EXPECT_EQ(logged("missing picture Graficos/missing.png"), 1u);
+}
+
+// A picture named ahead by the screen before is taken from the engine by a
+// renderer that decodes ahead, and left there (only the latest few kept,
+// each once) by one that does not.
+TEST_P(Render, PicturesNamedAheadGoToTheWorkersOfARendererThatDecodesAhead) {
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}) e->pictureSoon("Graficos/p" + std::to_string(i) + ".png");
+  e->content().insert(e->scenes().view());
+  Frame plain = makeFrame();
+  plain.draw(*e);
+  std::vector<std::string> kept = e->takePicturesSoon();
+  ASSERT_EQ(kept.size(), Engine::kMostPicturesSoon);
+  EXPECT_EQ(kept.front(), "Graficos/p1.png");
+  EXPECT_EQ(kept.back(), "Graficos/p8.png");
+  e->pictureSoon("Graficos/p0.png");
+  Frame ahead = makeFrame();
+  ahead.renderer().decodeAhead();
+  ahead.draw(*e);
+  EXPECT_TRUE(e->takePicturesSoon().empty());
+}
+
+// What a worker decoded is what is taken, whatever became of the file since.
+TEST_F(RenderBase, APictureDecodedAheadIsTakenAsTheWorkerReadIt) {
+  solid("Graficos/a.png", kRed, 40, 30);
+  std::string path = (dir / "Graficos/a.png").string();
+  PictureDecoder decoder;
+  decoder.ask(path);
+  for (int i = 0; i < 5000 && decoder.pending(path); ++i) SDL_Delay(1);
+  ASSERT_FALSE(decoder.pending(path));
+  solid("Graficos/a.png", kBlue, 40, 30);
+  DecodedPicture p = decoder.take(path);
+  ASSERT_NE(p.surface, nullptr) << p.error;
+  EXPECT_TRUE(p.opaque);
+  Uint8 r, g, b;
+  SDL_GetRGB(static_cast<const Uint32*>(p.surface->pixels)[0], p.surface->format, &r, &g, &b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(b, 0);
+  SDL_FreeSurface(p.surface);
+  // Taken once: the next take reads the file as it is now.
+  p = decoder.take(path);
+  ASSERT_NE(p.surface, nullptr);
+  SDL_GetRGB(static_cast<const Uint32*>(p.surface->pixels)[0], p.surface->format, &r, &g, &b);
+  EXPECT_EQ(b, 255);
+  SDL_FreeSurface(p.surface);
 }
 
 TEST_P(Render, TexturesHeldStayWithinTheirBudget) {
