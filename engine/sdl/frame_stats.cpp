@@ -40,7 +40,7 @@ FrameStats::Mark FrameStats::mark() const {
   return {clockMs(CLOCK_MONOTONIC), clockMs(CLOCK_PROCESS_CPUTIME_ID), frames_, presents_};
 }
 
-void FrameStats::frameDone(bool presented, bool screenUp, double updateMs, double drawMs) {
+void FrameStats::frameDone(bool presented, bool held, bool screenUp, double updateMs, double drawMs) {
   if (!enabled_) return;
   double now = clockMs(CLOCK_MONOTONIC);
   ++frames_;
@@ -63,6 +63,7 @@ void FrameStats::frameDone(bool presented, bool screenUp, double updateMs, doubl
       tapAtMs_ = -1;
     }
   }
+  if (!presented && !held) tapAtMs_ = -1;
   lastFrameEndMs_ = now;
 }
 

@@ -21,11 +21,13 @@ class FrameStats {
   bool enabled() const { return enabled_; }
 
   // Called once per loop turn, after the frame was presented or skipped.
+  // `held`: it was not presented because a screen waits for its pictures.
   // `screenUp`: a screen is on the stage with no transition running;
   // `updateMs` and `drawMs`: what the turn's events with the engine's step,
   // and the drawing, took.
-  void frameDone(bool presented, bool screenUp, double updateMs, double drawMs);
-  // A touch ended (a tap acts when it ends): the next present answers it.
+  void frameDone(bool presented, bool held, bool screenUp, double updateMs, double drawMs);
+  // A touch ended (a tap acts when it ends): the next present answers it,
+  // unless a frame after it changed nothing (a tap on nothing has no answer).
   void tapHandled();
   // A screen waited this long for its pictures before its first frame.
   void screenHeld(double ms);

@@ -337,7 +337,7 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       holding = hold;
       if (present) drawing->drawAndPresent(*engine, pw, ph);
       TransitionView shown = engine->scenes().transitionView();
-      stats.frameDone(present, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
+      stats.frameDone(present, hold, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
       if (hold) {
         waitForInput(kHoldPollMs);
       } else if (!vsync || !present) {
