@@ -106,12 +106,14 @@ wait "$SENDER_PID" 2>/dev/null || true
 grep '^frame stats (at exit)' "$WORK/out.txt" | sed 's/^frame stats (at exit): /to exit: /'
 grep -i 'painter' "$WORK/out.txt" "$WORK/err.txt" | head -2 | sed 's/^[^:]*://' || true
 
-# Each tap against the first present after it.
-grep '^tap answered' "$WORK/out.txt" | sed 's/.*presented at \([0-9.]*\) ms.*/\1/' >"$WORK/answers.txt" || true
-awk 'NR == FNR { answer[++n] = $1; next }
-     { sent = $1 * 1000; $1 = ""; name = substr($0, 2)
-       while (i < n && answer[i + 1] < sent) i++
-       if (i < n) { ms = answer[++i] - sent; printf "tap to first present, %s: %.1f ms\n", name, ms
-                    if (ms > worst) { worst = ms; at = name } }
-       else printf "tap to first present, %s: no present after it\n", name }
-     END { printf "longest tap to first present: %.1f ms (%s)\n", worst, at }' "$WORK/answers.txt" "$WORK/taps.txt"
+# Each tap against the first present after it and before the next tap: the
+# taps and the presents on one timeline, in wall-clock milliseconds.
+{
+  grep '^tap answered' "$WORK/out.txt" | sed 's/.*presented at \([0-9.]*\) ms.*/\1 A/' || true
+  awk '{ t = $1 * 1000; $1 = ""; printf "%.3f T%s\n", t, $0 }' "$WORK/taps.txt"
+} | sort -n -k1,1 | awk '
+  function unanswered() { if (pending != "") printf "tap to first present, %s: no present after it\n", pending }
+  $2 == "T" { unanswered(); sent = $1; $1 = ""; $2 = ""; pending = substr($0, 3); next }
+  pending != "" { ms = $1 - sent; printf "tap to first present, %s: %.1f ms\n", pending, ms
+                  if (ms > worst) { worst = ms; at = pending }; pending = "" }
+  END { unanswered(); printf "longest tap to first present: %.1f ms (%s)\n", worst, at }'

@@ -291,11 +291,14 @@ struct Renderer::Impl {
 
   // When the view holds a screen it did not hold last frame, its pictures
   // are handed to the workers: the shown ones first, then those kept hidden
-  // for later.
+  // for later, and after them any pictures a screen named as likely to come.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
-    // Named by the screen before as pictures of a screen likely to come.
+    askArrivingScreens();
     for (const std::string& file : engine->takePicturesSoon()) askAhead(file, false);
+  }
+
+  void askArrivingScreens() {
     auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
       return !a.owner_before(b) && !b.owner_before(a);
     };
