@@ -127,9 +127,12 @@ void BM_StartToTitleFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // A first walk from the title through the menu, the opening, the act card,
-// the gate, the lion, the cabin and into it, every frame drawn; the counters
-// are the longest frame (update and drawing) and the longest a screen waited
-// for its pictures with the clock held (no frame is presented meanwhile).
+// the gate, the lion, the cabin and into it, then the notebook, its map and
+// back, every frame drawn; measured are the longest frame (update and
+// drawing), the longest a screen waited for its pictures with the clock held
+// (no frame is presented meanwhile) and the longest from a tap's end to the
+// end of the first frame drawn after it (its handling, any wait for
+// pictures, the frame's update and drawing).
 struct Walk {
   eng::HeadlessApp app{gameOptions(), manorStart};
   Target target{Target::Painter::Own};
@@ -141,6 +144,8 @@ struct Walk {
   int touchId = 0;
 
   double longestHold = 0;
+  double longestTap = 0;
+  std::string longestTapAt;
 
   // As the window does it: a frame that would show a screen whose pictures
   // workers still decode waits for them with the clock held.
@@ -166,8 +171,46 @@ struct Walk {
   void tap(double x, double y) {
     app.touch(eng::Touch::Phase::Began, x, y, x, y);
     step();
+    Clock::time_point t = Clock::now();
     app.touch(eng::Touch::Phase::Ended, x, y, x, y);
     step();
+    if (msSince(t) > longestTap) {
+      longestTap = msSince(t);
+      longestTapAt = app.engine().scenes().currentName();
+    }
+  }
+
+  // The walk; false when it did not end where it should.
+  bool walk() {
+    target.draw(app.engine());
+    wait(500);
+    tap(240, 220);  // the menu
+    wait(1300);
+    tap(300, 125);  // a new game: the opening
+    wait(2200);
+    tap(240, 290);
+    wait(50);
+    tap(240, 290);  // the act card, then the gate
+    wait(4000);
+    tap(430, 110);  // the lion
+    wait(1000);
+    tap(59, 229);  // back to the gate
+    wait(1000);
+    tap(240, 200);  // the cabin in the fog
+    wait(3000);
+    tap(392, 112);  // inside the cabin
+    wait(1000);
+    tap(42, 27);  // the notebook
+    wait(1500);
+    tap(320, 100);  // its maps
+    wait(1500);
+    tap(260, 60);  // the first map
+    wait(1500);
+    tap(439, 59);  // back to the index
+    wait(1500);
+    tap(439, 59);  // back to the cabin
+    wait(1000);
+    return app.engine().scenes().currentName() == "E03INTCASETA";
   }
 };
 
@@ -177,26 +220,8 @@ void BM_FirstVisitLongestFrame(benchmark::State& state) {
   std::string at;
   for (auto _ : state) {
     Walk w(state.range(0) != 0);
-    w.target.draw(w.app.engine());
-    w.wait(500);
-    w.tap(240, 220);  // the menu
-    w.wait(1300);
-    w.tap(300, 125);  // a new game: the opening
-    w.wait(2200);
-    w.tap(240, 290);
-    w.wait(50);
-    w.tap(240, 290);  // the act card, then the gate
-    w.wait(4000);
-    w.tap(430, 110);  // the lion
-    w.wait(1000);
-    w.tap(59, 229);  // back to the gate
-    w.wait(1000);
-    w.tap(240, 200);  // the cabin in the fog
-    w.wait(3000);
-    w.tap(392, 112);  // inside the cabin
-    w.wait(1000);
+    if (!w.walk()) state.SkipWithError("the walk went astray");
     state.SetIterationTime(w.longest / 1000.0);
-    if (w.app.engine().scenes().currentName() != "E03INTCASETA") state.SkipWithError("the walk went astray");
     hold = std::max(hold, w.longestHold);
     if (w.longest > worst) {
       worst = w.longest;
@@ -208,6 +233,26 @@ void BM_FirstVisitLongestFrame(benchmark::State& state) {
   state.SetLabel("longest at " + at);
 }
 BENCHMARK(BM_FirstVisitLongestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The same walk; the time is the longest from a tap to its first frame
+// (the window adds at most the wait for its next vsync). Argument 1:
+// pictures decoded ahead, as the window does.
+void BM_TapToFirstFrame(benchmark::State& state) {
+  double worst = 0;
+  std::string at;
+  for (auto _ : state) {
+    Walk w(state.range(0) != 0);
+    if (!w.walk()) state.SkipWithError("the walk went astray");
+    state.SetIterationTime(w.longestTap / 1000.0);
+    if (w.longestTap > worst) {
+      worst = w.longestTap;
+      at = w.longestTapAt;
+    }
+  }
+  state.counters["longest_tap_ms"] = worst;
+  state.SetLabel("longest at " + at);
+}
+BENCHMARK(BM_TapToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 long residentKb() {
   std::ifstream statm("/proc/self/statm");

@@ -24,9 +24,17 @@ bool& canSave() {
   return possible;
 }
 
+// The file itself, not what it names when it is a link: a save file that
+// is a link is not one the game wrote, and is neither read nor written
+// through (a link could make the game copy or overwrite any file).
 bool isRegularFile(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 void newGame() {
@@ -83,7 +91,7 @@ void cargarestado() {
   if (canSave()) eng::removeStaleTemporaries(folder, ownFiles());
 
   std::string path = folder + kSaveFileName;
-  auto content = eng::readTextFile(path, kMaxSaveLineBytes);
+  auto content = eng::readTextFile(path, kMaxSaveLineBytes, eng::ThroughLinks::No);
   if (!content) {
     if (isRegularFile(path)) {
       // Too large to be a save line: moved aside whole rather than lost.
@@ -91,7 +99,7 @@ void cargarestado() {
                  " bytes or cannot be read: a new game");
       if (canSave() && ::rename(path.c_str(), (folder + kDamagedSaveFileName).c_str()) == 0)
         engine.log(std::string("It is kept as ") + kDamagedSaveFileName);
-    } else if (::access(path.c_str(), F_OK) == 0) {
+    } else if (exists(path)) {
       engine.log(std::string(kSaveFileName) + " is not a regular file: a new game");
     }
     newGame();

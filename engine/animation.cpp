@@ -141,6 +141,13 @@ void Timers::step(double now, const Invoker& invoke) {
   std::erase_if(frames_, [](const Frame& f) { return !f.fn || !isAlive(f.owner); });
 }
 
+std::optional<double> Timers::nextDue() const {
+  std::optional<double> due;
+  for (const auto& t : timers_)
+    if (!due || t.dueAt < *due) due = t.dueAt;
+  return due;
+}
+
 void Timers::dropOwnedBy(const Lifetime* owner) {
   std::erase_if(timers_, [owner](const Timer& t) { return t.ownerKey == owner; });
   for (auto& f : frames_)

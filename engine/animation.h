@@ -77,6 +77,8 @@ class Timers {
   void step(double now, const Invoker& invoke);
   void dropOwnedBy(const Lifetime* owner);
   size_t pendingTimers() const { return timers_.size(); }
+  // When the earliest one-shot timer is due; nothing when none waits.
+  std::optional<double> nextDue() const;
   size_t frameCallbacks() const { return frames_.size(); }
 
  private:

@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/particles/particles.h"
 
@@ -78,6 +80,20 @@ Tweens::Id Engine::tween(Node* node, TweenTo to, TweenOptions options) {
 
 Timers::Id Engine::after(double ms, std::function<void()> fn) {
   return timers_.after(now_, ms, std::move(fn), context_);
+}
+
+void Engine::pictureSoon(const std::string& file) {
+  if (std::find(picturesSoon_.begin(), picturesSoon_.end(), file) != picturesSoon_.end()) return;
+  if (picturesSoon_.size() >= kMostPicturesSoon) picturesSoon_.erase(picturesSoon_.begin());
+  picturesSoon_.push_back(file);
+}
+
+std::vector<std::string> Engine::takePicturesSoon() { return std::exchange(picturesSoon_, {}); }
+
+std::optional<double> Engine::msToNextTimer() const {
+  auto due = timers_.nextDue();
+  if (!due) return std::nullopt;
+  return std::max(0.0, *due - now_);
 }
 
 Timers::Id Engine::everyFrame(std::function<void(double)> fn) { return timers_.everyFrame(std::move(fn), context_); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,9 @@ class Engine {
   void cancelTimer(Timers::Id id);
   size_t tweenCount() const { return tweens_.size(); }
   size_t timerCount() const { return timers_.pendingTimers(); }
+  // How long until the next one-shot timer is due (0 when one is overdue);
+  // nothing when none waits. A window may sleep this long when nothing moves.
+  std::optional<double> msToNextTimer() const;
 
   // ---- Input ----
   void touch(const Touch& touch);
@@ -82,6 +86,15 @@ class Engine {
 
   // ---- Console ----
   void log(const std::string& line);
+
+  // ---- Pictures of a screen to come ----
+  // A screen that can tell which screen is likely to follow it names that
+  // screen's heaviest pictures here, so that a backend which decodes ahead
+  // reads them before the next screen is even built. Only the latest
+  // kMostPicturesSoon are kept for a backend that never takes them.
+  static constexpr size_t kMostPicturesSoon = 8;
+  void pictureSoon(const std::string& file);
+  std::vector<std::string> takePicturesSoon();
   const std::vector<std::string>& consoleLines() const { return console_; }
 
   // ---- Ownership ----
@@ -100,6 +113,7 @@ class Engine {
   Group* content_ = nullptr;
   Group* top_ = nullptr;
   LifetimeRef stageLifetime_;
+  std::vector<std::string> picturesSoon_;
   LifetimeRef context_;
   int invokeDepth_ = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/picture_header.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,47 @@ std::optional<PictureSize> jpegSize(std::FILE* f) {
   return std::nullopt;
 }
 
+// Skips a run of GIF data sub-blocks (a length byte, that many bytes) up to
+// the empty one that ends it; false when the file ends first.
+bool skipSubBlocks(std::FILE* f) {
+  for (;;) {
+    int n = std::fgetc(f);
+    if (n == EOF) return false;
+    if (n == 0) return true;
+    if (std::fseek(f, n, SEEK_CUR) != 0) return false;
+  }
+}
+
+// Skips the colour table that a GIF's packed byte announces, if any.
+bool skipColourTable(std::FILE* f, int packed) {
+  if (!(packed & 0x80)) return true;
+  return std::fseek(f, 3L << ((packed & 7) + 1), SEEK_CUR) == 0;
+}
+
+// A GIF's decoder allocates each frame by its own image descriptor, which
+// may be far larger than the logical screen of the header: every frame's
+// size is read, stepping over extensions and image data by their
+// sub-block lengths. The file is read only up to where it ends or stops
+// making sense; what was found until then counts.
+void gifFrames(std::FILE* f, int packed, PictureSize& size) {
+  constexpr long kFramesStart = 13;  // signature and logical screen descriptor
+  if (std::fseek(f, kFramesStart, SEEK_SET) != 0 || !skipColourTable(f, packed)) return;
+  for (;;) {
+    int block = std::fgetc(f);
+    if (block == 0x21) {  // extension: its label, then sub-blocks
+      if (std::fgetc(f) == EOF || !skipSubBlocks(f)) return;
+    } else if (block == 0x2C) {  // image descriptor: left, top, width, height, packed
+      unsigned char d[9];
+      if (std::fread(d, 1, sizeof d, f) != sizeof d) return;
+      size.frameWidth = std::max(size.frameWidth, le16(d + 4));
+      size.frameHeight = std::max(size.frameHeight, le16(d + 6));
+      if (!skipColourTable(f, d[8]) || std::fgetc(f) == EOF || !skipSubBlocks(f)) return;  // LZW code size, data
+    } else {
+      return;  // the trailer, the end of the file or something no decoder reads on from
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<PictureSize> readPictureSize(const std::string& path) {
@@ -58,25 +100,32 @@ std::optional<PictureSize> readPictureSize(const std::string& path) {
   unsigned char h[26] = {};
   size_t got = std::fread(h, 1, sizeof h, f.get());
   static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (got >= 24 && std::memcmp(h, kPng, 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0)
-    return PictureSize{be32(h + 16), be32(h + 20)};
-  if (got >= 10 && (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0))
-    return PictureSize{le16(h + 6), le16(h + 8)};
-  if (got >= 26 && h[0] == 'B' && h[1] == 'M') return PictureSize{std::llabs(le32s(h + 18)), std::llabs(le32s(h + 22))};
-  if (got >= 2 && h[0] == 0xFF && h[1] == 0xD8) {
+  std::optional<PictureSize> size;
+  if (got >= 24 && std::memcmp(h, kPng, 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0) {
+    size = PictureSize{be32(h + 16), be32(h + 20)};
+  } else if (got >= 13 && (std::memcmp(h, "GIF87a", 6) == 0 || std::memcmp(h, "GIF89a", 6) == 0)) {
+    size = PictureSize{le16(h + 6), le16(h + 8)};
+    gifFrames(f.get(), h[10], *size);
+  } else if (got >= 26 && h[0] == 'B' && h[1] == 'M') {
+    size = PictureSize{std::llabs(le32s(h + 18)), std::llabs(le32s(h + 22))};
+  } else if (got >= 2 && h[0] == 0xFF && h[1] == 0xD8) {
     if (std::fseek(f.get(), 2, SEEK_SET) != 0) return std::nullopt;
-    return jpegSize(f.get());
+    size = jpegSize(f.get());
   }
-  return std::nullopt;
+  return size;
 }
 
 std::string pictureRefusal(const std::string& path) {
   auto size = readPictureSize(path);
   if (!size) return "not a PNG, JPEG, GIF or BMP picture whose size can be read";
   if (size->width <= 0 || size->height <= 0) return "a picture without pixels";
-  if (size->width > kLargestPictureSide || size->height > kLargestPictureSide)
-    return "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-           " pixels, larger than any place in the game";
+  auto side = [](long long w, long long h) { return w > kLargestPictureSide || h > kLargestPictureSide; };
+  auto pixels = [](long long w, long long h) { return std::to_string(w) + "x" + std::to_string(h); };
+  if (side(size->width, size->height))
+    return "a picture of " + pixels(size->width, size->height) + " pixels, larger than any place in the game";
+  if (side(size->frameWidth, size->frameHeight))
+    return "a picture of " + pixels(size->width, size->height) + " pixels with a frame of " +
+           pixels(size->frameWidth, size->frameHeight) + ", larger than any place in the game";
   return "";
 }
 

@@ -11,10 +11,13 @@ namespace eng {
 
 struct PictureSize {
   long long width = 0, height = 0;
+  // The largest frame the file holds beyond the size above (a GIF's frames
+  // each declare their own); 0 when it holds none.
+  long long frameWidth = 0, frameHeight = 0;
 };
 
-// The size from a PNG, JPEG, GIF or BMP header; nothing for a file that
-// cannot be read or is of another kind.
+// The size from a PNG, JPEG, GIF or BMP header, and a GIF's largest frame;
+// nothing for a file that cannot be read or is of another kind.
 std::optional<PictureSize> readPictureSize(const std::string& path);
 
 // No place in the game is larger than the canvas drawn at twice its size

@@ -57,6 +57,7 @@ void E00MENU(Scene& s) {
                            {474.5, 114.5, 153, 23}, newGame ? Look::Hidden : Look::Shown);
   auto* fresh = s.picture("new-game", pictureInLanguage("Graficos/e00mnuevae.png", "Graficos/e00mnuevai.png"),
                           {475, 114.5, 209, 23}, newGame ? Look::Shown : Look::Hidden);
+  if (newGame) Scene::pictureSoon(pictureInLanguage(kNewspaperEs, kNewspaperEn));
   auto* strip = s.picture("web-strip", "Graficos/e00mbarra.png", {0, 305, 480, 15});
   auto* microblog = s.picture("microblog", "Graficos/e00mtw.png", {342.5, 255, 41, 42});
   auto* social = s.picture("social", "Graficos/e00mface.png", {391, 255, 41, 42});

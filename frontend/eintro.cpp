@@ -18,7 +18,7 @@ void EINTRO(Scene& s) {
   s.picture("background", "Graficos/EINTRO.jpg", {0, 0, 480, 320});
   // Turned and scaled about its centre, (242.5, 155) on the canvas.
   auto* newspaper = s.picture("newspaper",
-                              pictureInLanguage("Graficos/eintroperiodico.png", "Graficos/eintroperiodicoi.png"),
+                              pictureInLanguage(kNewspaperEs, kNewspaperEn),
                               {26, 0, 433, 310});
   newspaper->xScale = newspaper->yScale = 0.5;
   auto* more = s.picture("continue-prompt", pictureInLanguage("Graficos/eintrocon.png", "Graficos/eintroconi.png"),

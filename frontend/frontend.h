@@ -27,6 +27,11 @@ namespace frontend {
 
 MANOR_DECLARE_SCREENS(FRONTEND_SCREENS)
 
+// The opening's newspaper in Spanish and in English, its largest picture,
+// which the menu has read ahead for a new game.
+inline constexpr const char* kNewspaperEs = "Graficos/eintroperiodico.png";
+inline constexpr const char* kNewspaperEn = "Graficos/eintroperiodicoi.png";
+
 // Registers every screen of the list, and reads the link settings.
 void registerFrontend(eng::Engine& engine);
 

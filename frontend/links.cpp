@@ -31,9 +31,13 @@ void engineLog(const std::string& line) {
 
 Links parseLinks(std::string_view text, void (*log)(const std::string&)) {
   Links out;
+  // Only the first skipped line is told, quoted escaped and cut short, and
+  // then how many there were: the file may hold anything (it may be a link
+  // to another file), and its lines are not the console's to show.
+  int skipped = 0;
+  std::string first;
   auto skip = [&](std::string_view line, const char* why) {
-    // The line is quoted escaped and cut short: the file may hold anything.
-    if (log) log(std::string(kLinksFileName) + ": " + why + ": " + eng::consoleQuote(line));
+    if (skipped++ == 0) first = std::string(why) + ": " + eng::consoleQuote(line);
   };
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -61,6 +65,9 @@ Links parseLinks(std::string_view text, void (*log)(const std::string&)) {
     }
     *slot = std::move(value);
   }
+  if (log && skipped == 1) log(std::string(kLinksFileName) + ": " + first);
+  if (log && skipped > 1)
+    log(std::string(kLinksFileName) + ": " + std::to_string(skipped) + " lines skipped, the first: " + first);
   return out;
 }
 

@@ -10,8 +10,8 @@
 //   social = https://m.social.example.com/maker
 //
 // Blank lines and lines beginning with '#' are skipped. Only http and https
-// addresses are taken; any other value, key or line is logged and the
-// default stays.
+// addresses are taken; any other value, key or line leaves the default, and
+// the console hears the first such line and how many there were.
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,8 @@ struct Links {
 
 inline constexpr const char* kLinksFileName = "links.txt";
 
-// Reads the settings text over the defaults; `log` hears every line it skips.
+// Reads the settings text over the defaults; `log` hears one line about the
+// lines it skipped, if any.
 Links parseLinks(std::string_view text, void (*log)(const std::string&) = nullptr);
 
 // Reads `links.txt` from the documents folder (the defaults when it is

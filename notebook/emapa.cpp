@@ -53,6 +53,8 @@ void EMAPA(Scene& s) {
     });
   }
   notebookBackArrow(s, Box::centred(456, 29, 58, 58));
+  // Every map is drawn on the one large picture: read while this page shows, not after the touch.
+  Scene::pictureSoon(kMapPicture);
 }
 
 }  // namespace notebook

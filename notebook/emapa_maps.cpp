@@ -23,7 +23,7 @@ void mapScreen(Scene& s, std::string_view screen) {
                                                              .friction = 0.972});
   view->name = "map";
   eng::Group& content = view->content();
-  auto* base = content.addImage("Graficos/fmapa.jpg", kMapWidth, kMapHeight);
+  auto* base = content.addImage(kMapPicture, kMapWidth, kMapHeight);
   base->name = "map-base";
 
   // Every tile at alpha 0, row by row: where rows overlap the lower one lies above.

@@ -55,6 +55,8 @@ struct MapPage {
 };
 
 inline constexpr double kMapWidth = 840, kMapHeight = 690;
+// The maps' one base picture, the largest of the notebook.
+inline constexpr const char* kMapPicture = "Graficos/fmapa.jpg";
 inline constexpr double kCellWidth = 140;
 // The map's start offset in its scroll view: the bottom of the map, a little
 // short of its right edge.

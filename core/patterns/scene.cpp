@@ -110,6 +110,8 @@ eng::Image* Scene::background(std::string file) {
   return picture(kBackgroundNode, std::move(file), {0, 0, eng::kCanvasWidth, eng::kCanvasHeight});
 }
 
+void Scene::pictureSoon(const std::string& file) { eng::engine().pictureSoon(file); }
+
 eng::Image* Scene::picture(std::string name, std::string file, Box box, Look look) {
   auto* image = addImage(std::move(file), box.w, box.h);
   image->name = std::move(name);

@@ -146,6 +146,9 @@ class Scene : public eng::Group {
   eng::Image* background(std::string file);
   // A picture with its top-left corner and size; it covers what was made before.
   eng::Image* picture(std::string name, std::string file, Box box, Look look = Look::Shown);
+  // A picture of a screen this one may lead to, read ahead where the
+  // backend can, so that the first frame of that screen need not wait for it.
+  static void pictureSoon(const std::string& file);
 
   // ---- Touches ----
   // An invisible rectangle that acts when a touch ends on it and claims

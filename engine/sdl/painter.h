@@ -40,6 +40,14 @@ class Painter {
   virtual void finish() {}
   // A texture of an ARGB8888 surface with straight (not premultiplied) alpha.
   virtual std::unique_ptr<PaintTexture> upload(SDL_Surface* argb) = 0;
+  // The same for a surface handed over whole (`opaque`: every pixel has full
+  // alpha): a painter that draws from memory keeps the surface's own pixels
+  // rather than copying them; any other uploads and frees it.
+  virtual std::unique_ptr<PaintTexture> adopt(SDL_Surface* argb, bool /*opaque*/) {
+    auto t = upload(argb);
+    SDL_FreeSurface(argb);
+    return t;
+  }
   // An offscreen picture of w x h pixels that whole screens are drawn into;
   // null when the painter cannot make one.
   virtual std::unique_ptr<PaintTexture> makeTarget(int w, int h) = 0;

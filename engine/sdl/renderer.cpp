@@ -213,10 +213,10 @@ struct Renderer::Impl {
       return;
     }
     t.hasAlpha = !p.opaque;
-    t.tex = painter->upload(p.surface);
     t.bytes = static_cast<size_t>(p.surface->w) * p.surface->h * 4;
     textureBytes += t.bytes;
-    SDL_FreeSurface(p.surface);
+    // Handed over whole: a painter that draws from memory keeps these very pixels.
+    t.tex = painter->adopt(p.surface, p.opaque);
   }
 
   bool drawsAtX2() const { return engine->contentScale() >= 1.6; }
@@ -291,9 +291,14 @@ struct Renderer::Impl {
 
   // When the view holds a screen it did not hold last frame, its pictures
   // are handed to the workers: the shown ones first, then those kept hidden
-  // for later.
+  // for later, and after them any pictures a screen named as likely to come.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
+    askArrivingScreens();
+    for (const std::string& file : engine->takePicturesSoon()) askAhead(file, false);
+  }
+
+  void askArrivingScreens() {
     auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
       return !a.owner_before(b) && !b.owner_before(a);
     };
@@ -329,10 +334,9 @@ struct Renderer::Impl {
           SDL_FreeSurface(s);
           if (argb) {
             t.hasAlpha = true;
-            t.tex = painter->upload(argb);
             t.bytes = static_cast<size_t>(argb->w) * argb->h * 4;
             textureBytes += t.bytes;
-            SDL_FreeSurface(argb);
+            t.tex = painter->adopt(argb, false);
           }
         }
       }

@@ -181,7 +181,15 @@ void fillSpan(u32* d, int n, u32 color) {
 }
 
 struct SoftTexture final : PaintTexture {
-  std::vector<u32> px;  // premultiplied ARGB, width * height
+  SoftTexture() = default;
+  SoftTexture(const SoftTexture&) = delete;
+  SoftTexture& operator=(const SoftTexture&) = delete;
+  ~SoftTexture() override {
+    if (adopted) SDL_FreeSurface(adopted);
+  }
+  u32* px = nullptr;       // premultiplied ARGB, width * height, in `store` or `adopted`
+  std::vector<u32> store;  // pixels of the texture's own
+  SDL_Surface* adopted = nullptr;  // a decoded picture whose pixels are used where they lie
 };
 
 // Where the pixel centres of each row lie inside a quad: for each axis of the
@@ -270,7 +278,8 @@ class SoftPainter final : public Painter {
     auto t = std::make_unique<SoftTexture>();
     t->width = argb->w;
     t->height = argb->h;
-    t->px.resize(static_cast<size_t>(argb->w) * argb->h);
+    t->store.resize(static_cast<size_t>(argb->w) * argb->h);
+    t->px = t->store.data();
     if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
       const auto* row = reinterpret_cast<const u32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
@@ -284,18 +293,38 @@ class SoftPainter final : public Painter {
     return t;
   }
 
+  // A decoded picture's rows lie back to back and are drawn where they lie:
+  // an opaque one as it is, one with alpha premultiplied in place.
+  std::unique_ptr<PaintTexture> adopt(SDL_Surface* argb, bool opaque) override {
+    if (SDL_MUSTLOCK(argb) || argb->pitch != argb->w * 4) return Painter::adopt(argb, opaque);
+    auto t = std::make_unique<SoftTexture>();
+    t->width = argb->w;
+    t->height = argb->h;
+    t->adopted = argb;
+    t->px = static_cast<u32*>(argb->pixels);
+    if (!opaque) {
+      u32* p = t->px;
+      for (size_t i = 0, n = static_cast<size_t>(argb->w) * argb->h; i < n; ++i) {
+        u32 a = p[i] >> 24;
+        if (a != 255) p[i] = a << 24 | scaleRgb(p[i], a);
+      }
+    }
+    return t;
+  }
+
   std::unique_ptr<PaintTexture> makeTarget(int w, int h) override {
     auto t = std::make_unique<SoftTexture>();
     t->width = w;
     t->height = h;
-    t->px.assign(static_cast<size_t>(w) * h, kOpaque);
+    t->store.assign(static_cast<size_t>(w) * h, kOpaque);
+    t->px = t->store.data();
     return t;
   }
 
   void setTarget(PaintTexture* target) override {
     if (target) {
       auto* t = static_cast<SoftTexture*>(target);
-      cur_ = {t->px.data(), t->width, t->width, t->height};
+      cur_ = {t->px, t->width, t->width, t->height};
     } else {
       cur_ = out_;
     }
@@ -402,7 +431,7 @@ class SoftPainter final : public Painter {
     constexpr double kSteepest = 1e9;
     if (std::fabs(inv.a) > kSteepest || std::fabs(inv.b) > kSteepest) return;
     const int tw = tex.width, th = tex.height;
-    const u32* src = tex.px.data();
+    const u32* src = tex.px;
     // Drawn upright at its own size: rows blend straight across.
     if (m.b == 0 && m.c == 0 && std::fabs(m.a - 1) < 1e-9 && std::fabs(m.d - 1) < 1e-9) {
       forEachRow(m, inv, tw, th, [&](int y, int x0, int x1) {

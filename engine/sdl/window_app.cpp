@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -234,18 +235,39 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
 
     engine->invoke(engine->stageLifetime(), [&] { start(*engine); });
 
-    auto deliver = [&](const Touch& t) { app.deliverTouch(t); };
+    auto deliver = [&](const Touch& t) {
+      app.deliverTouch(t);
+      if (t.phase == Touch::Phase::Ended) stats.tapHandled();
+    };
     bool minimised = false;
     bool holding = false;
     Uint64 holdStart = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
 
+    // An event that ended the last turn's wait, handled first in this one.
+    SDL_Event woke;
+    bool haveWoke = false;
+    // Between frames the loop waits on input rather than sleeping, so that
+    // a tap is handled the moment it arrives and answered in the next frame.
+    auto waitForInput = [&](Uint32 ms) {
+      if (ms > 0) haveWoke = SDL_WaitEventTimeout(&woke, static_cast<int>(ms)) == 1;
+    };
+
     while (!app.exited) {
       Uint64 frameStart = SDL_GetTicks64();
+      // The frame's work begins with its events: a tap builds the screen it leads to.
+      double updateStart = FrameStats::nowMs();
       SDL_Event e;
-      // While minimised nothing is drawn; waiting keeps the loop from spinning.
-      bool got = minimised ? SDL_WaitEventTimeout(&e, kMinimisedWaitMs) : SDL_PollEvent(&e);
+      bool got;
+      if (haveWoke) {
+        e = woke;
+        haveWoke = false;
+        got = true;
+      } else {
+        // While minimised nothing is drawn; waiting keeps the loop from spinning.
+        got = minimised ? SDL_WaitEventTimeout(&e, kMinimisedWaitMs) : SDL_PollEvent(&e);
+      }
       while (got && !app.exited) {
         switch (e.type) {
           case SDL_QUIT:
@@ -284,7 +306,6 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       // were when it was built.
       if (holding) elapsed = 0;
       if (app.fit.scale > 0 && engine->contentScale() != app.fit.scale) engine->setContentScale(app.fit.scale);
-      double updateStart = FrameStats::nowMs();
       engine->advance(elapsed);
       double updateMs = FrameStats::nowMs() - updateStart;
       if (gStatsSignal) {
@@ -316,12 +337,20 @@ int runWindowed(const std::function<void(Engine&)>& start, int argc, char** argv
       holding = hold;
       if (present) drawing->drawAndPresent(*engine, pw, ph);
       TransitionView shown = engine->scenes().transitionView();
-      stats.frameDone(present, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
+      stats.frameDone(present, hold, shown.to && !shown.from, updateMs, FrameStats::nowMs() - drawStart);
       if (hold) {
-        SDL_Delay(kHoldPollMs);
+        waitForInput(kHoldPollMs);
       } else if (!vsync || !present) {
+        // The rest of the frame's time, or less when a timer falls due
+        // sooner: its effect is then drawn when it is due, not up to a
+        // frame later. Tweens and frame callbacks run every frame anyway.
+        // A timer already due still gets a millisecond's wait, so that
+        // timers that keep making timers cannot spin the loop.
         Uint64 spent = SDL_GetTicks64() - frameStart;
-        if (spent < kFramePacingMs) SDL_Delay(static_cast<Uint32>(kFramePacingMs - spent));
+        Uint32 rest = spent < kFramePacingMs ? static_cast<Uint32>(kFramePacingMs - spent) : 0;
+        if (auto due = engine->msToNextTimer())
+          rest = std::min(rest, std::max<Uint32>(1, static_cast<Uint32>(std::ceil(*due))));
+        waitForInput(rest);
       }
     }
 

@@ -75,11 +75,12 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes) {
+std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes, ThroughLinks links) {
   // Opened without waiting: a named pipe or a device in the file's place
   // would otherwise block until someone writes to it. Anything but a regular
   // file is then refused; reads of a regular file never wait anyway.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == ThroughLinks::No ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes) {
@@ -179,7 +180,11 @@ bool atomicReplace(const std::string& path, const std::string& content, std::str
 std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 
 bool writeInPlace(const std::string& path, const std::string& content, std::string* error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+  if (fd < 0 && errno == ELOOP) {
+    setError(error, "a link, not written through: " + path);
+    return false;
+  }
   if (fd < 0) return false;  // not there, or not writable: nothing was touched
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -26,9 +26,14 @@ class Services {
   virtual void hideStatusBar() {}
 };
 
+// Whether a file that is a symbolic link is read through to what it names.
+enum class ThroughLinks { Yes, No };
+
 // Reads a whole file of at most `maxBytes`; nothing when missing, unreadable,
-// larger, or not a regular file (a named pipe is refused without waiting).
-std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes);
+// larger, or not a regular file (a named pipe is refused without waiting;
+// with ThroughLinks::No, so is a link, whatever it names).
+std::optional<std::string> readTextFile(const std::string& path, size_t maxBytes,
+                                        ThroughLinks links = ThroughLinks::Yes);
 
 // Replaces `path` with `content` atomically: a temporary file in the same
 // folder, every write and the close checked, fsync, rename over the target,
@@ -39,7 +44,8 @@ bool atomicReplace(const std::string& path, const std::string& content, std::str
 
 // Rewrites an existing, writable regular file with `content`, truncating it
 // first. False (with `error` left alone) when it cannot be opened for
-// writing; false with a reason when it is no regular file or a write fails.
+// writing; false with a reason when it is no regular file (a link is none:
+// what it names is never written) or a write fails.
 bool writeInPlace(const std::string& path, const std::string& content, std::string* error = nullptr);
 
 // The start of the names atomicReplace gives its temporary files for `name`

@@ -122,6 +122,21 @@ TEST_F(Animation, TimersFireOnceInDueOrderAndCanBeCancelled) {
   EXPECT_EQ(fired, (std::vector<int>{1, 3}));
 }
 
+// What a window idling between frames may sleep until: the earliest timer
+// still waiting, whichever was made first, none once all fired or went.
+TEST_F(Animation, TheNextTimersDeadlineIsTheEarliestStillWaiting) {
+  EXPECT_EQ(e->msToNextTimer(), std::nullopt);
+  e->after(50, [] {});
+  auto soon = e->after(20, [] {});
+  EXPECT_EQ(e->msToNextTimer(), 20);
+  e->advance(5);
+  EXPECT_EQ(e->msToNextTimer(), 15);
+  e->cancelTimer(soon);
+  EXPECT_EQ(e->msToNextTimer(), 45);
+  e->advance(45);
+  EXPECT_EQ(e->msToNextTimer(), std::nullopt);
+}
+
 TEST_F(Animation, ATimerMadeByATimerWaitsForTheNextFrame) {
   int count = 0;
   e->after(0, [&] {
@@ -130,6 +145,7 @@ TEST_F(Animation, ATimerMadeByATimerWaitsForTheNextFrame) {
   });
   e->advance(16);
   EXPECT_EQ(count, 1);
+  EXPECT_EQ(e->msToNextTimer(), 0);  // due already: no waiting before the next frame
   e->advance(16);
   EXPECT_EQ(count, 2);
 }

@@ -172,8 +172,8 @@ TEST(Menu, OutsideLinksOpenTheSettingsAddressesOnlyWhenTheyAreWebAddresses) {
   frontend::Links defaults;
   EXPECT_EQ(g.app().openedLinks(),
             (std::vector<std::string>{"https://maker.example.org/", defaults.microblog, defaults.social}));
-  EXPECT_TRUE(g.consoleHas("links.txt: not an http or https address: social = javascript:alert(1)"));
-  EXPECT_TRUE(g.consoleHas("links.txt: unknown setting: mystery = https://elsewhere.example.org/"));
+  EXPECT_TRUE(g.consoleHas(
+      "links.txt: 2 lines skipped, the first: not an http or https address: social = javascript:alert(1)"));
   g.app().wait(100);
   EXPECT_EQ(g.engine().scenes().currentName(), "E00MENU");
 }
@@ -450,19 +450,46 @@ TEST(Links, SettingsTextKeepsTheDefaultsForAnythingButWebAddresses) {
   for (const Case& c : cases) EXPECT_EQ(frontend::parseLinks(c.text).web, c.web) << c.text;
 }
 
-// A skipped line is quoted escaped and cut short: a file can neither drive
-// the terminal nor flood the console.
-TEST(Links, SkippedLinesAreQuotedEscapedAndShort) {
+// Of the skipped lines only the first is told, quoted escaped and cut short,
+// with their count: a file can neither drive the terminal nor flood the console.
+TEST(Links, SkippedLinesAreCountedAndOnlyTheFirstIsQuotedEscapedAndShort) {
   static std::vector<std::string> logged;
+  auto log = [](const std::string& line) { logged.push_back(line); };
   logged.clear();
   std::string text = "\x1b]0;owned\x07\x1b[2J" + std::string(500, 'x') + "\nweb = ftp://a.example.org/\n";
-  frontend::parseLinks(text, [](const std::string& line) { logged.push_back(line); });
-  ASSERT_EQ(logged.size(), 2u);
-  for (const auto& line : logged) {
-    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0)
-        << line;
-    EXPECT_LT(line.size(), 160u);
-  }
-  EXPECT_EQ(logged[0].rfind("links.txt: not a setting: \\x1b]0;owned\\x07\\x1b[2Jxxx", 0), 0u) << logged[0];
-  EXPECT_EQ(logged[1], "links.txt: not an http or https address: web = ftp://a.example.org/");
+  frontend::parseLinks(text, log);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(std::count_if(logged[0].begin(), logged[0].end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+            0)
+      << logged[0];
+  EXPECT_LT(logged[0].size(), 200u);
+  EXPECT_EQ(logged[0].rfind("links.txt: 2 lines skipped, the first: not a setting: \\x1b]0;owned\\x07\\x1b[2Jxxx", 0),
+            0u)
+      << logged[0];
+  logged.clear();
+  frontend::parseLinks("web = ftp://a.example.org/\n# fine\nweb = https://b.example.org/\n", log);
+  EXPECT_EQ(logged, std::vector<std::string>{"links.txt: not an http or https address: web = ftp://a.example.org/"});
+  logged.clear();
+  frontend::parseLinks("# nothing skipped\n\nweb = https://b.example.org/\n", log);
+  EXPECT_TRUE(logged.empty());
+}
+
+// A links.txt that is a link to another file reads that file as settings:
+// the console hears one line about it, never the file's lines one by one.
+TEST(Links, ALinksFileThatIsALinkToAnotherFileDoesNotShowItsLines) {
+  GameApp g;
+  const std::string elsewhere = makeTempDir();
+  std::string secrets;
+  for (int i = 0; i < 200; ++i) secrets += "user" + std::to_string(i) + ":secret-" + std::to_string(i) + ":/home\n";
+  std::ofstream(elsewhere + "/accounts", std::ios::binary) << secrets;
+  std::filesystem::create_symlink(elsewhere + "/accounts", g.saveDir() + "/links.txt");
+  g.launch();
+  const auto& console = g.engine().consoleLines();
+  long told = std::count_if(console.begin(), console.end(),
+                            [](const std::string& l) { return l.find("secret-") != std::string::npos; });
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(g.consoleHas("links.txt: 200 lines skipped, the first: not a setting: user0:secret-0:/home"));
+  EXPECT_EQ(frontend::links().web, frontend::Links{}.web);
+  std::filesystem::remove_all(elsewhere);
 }

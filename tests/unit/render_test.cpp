@@ -18,6 +18,7 @@
 #include "engine/particles/particles.h"
 #include "engine/picture_header.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/picture_decoder.h"
 #include "engine/sdl/renderer.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -263,6 +264,75 @@ TEST_F(RenderBase, PictureHeadersGiveTheirSizeWithoutDecoding) {
   EXPECT_FALSE(readPictureSize((dir / "none.png").string()));
 }
 
+std::string le16(unsigned v) { return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; }
+
+// A GIF with a `screenW` by `screenH` logical screen, a two-colour table
+// (red, black) and `body` after it: frames and extensions.
+std::string gif(unsigned screenW, unsigned screenH, const std::string& body) {
+  return "GIF89a" + le16(screenW) + le16(screenH) + std::string("\x80\0\0", 3) + std::string("\xff\0\0\0\0\0", 6) +
+         body + ";";
+}
+// An image descriptor at 0,0 and the shortest image data there is: a clear
+// code, colour 0 (red) and the end code.
+std::string gifFrame(unsigned w, unsigned h) {
+  return "," + le16(0) + le16(0) + le16(w) + le16(h) + std::string("\0\x02\x02\x44\x01\0", 6);
+}
+// A frame's timing extension and a comment in two sub-blocks, as an editor writes them.
+const std::string kGifExtensions = std::string("\x21\xf9\x04\0\x0a\0\0\0", 8) + std::string("\x21\xfe\x03" "abc\x02" "de\0", 10);
+
+// A GIF's frames declare their own sizes, which its decoder allocates
+// whatever the logical screen says: the largest frame is read past any
+// extensions and image data, and a file cut off anywhere gives what was read.
+TEST_F(RenderBase, AGifsFramesAreMeasuredPastItsExtensionsAndData) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    long long frameW, frameH;
+    bool refused;
+  } cases[] = {
+      {"one frame the size of its screen", gif(16, 16, gifFrame(16, 16)), 16, 16, false},
+      {"a frame far beyond its screen", gif(16, 16, gifFrame(20000, 20000)), 20000, 20000, true},
+      {"the large frame after extensions", gif(16, 16, kGifExtensions + gifFrame(3, 3) + kGifExtensions +
+                                                           gifFrame(30, 5000)), 30, 5000, true},
+      {"a frame with its own colour table",
+       gif(16, 16, "," + le16(0) + le16(0) + le16(8) + le16(8) + std::string("\x80\0\0\0\xff\xff\xff", 7) +
+                       std::string("\x02\x02\x44\x01\0", 5) + gifFrame(5000, 2)), 5000, 8, true},
+      {"no frame at all", gif(16, 16, kGifExtensions), 0, 0, false},
+      {"cut off inside a comment", gif(16, 16, gifFrame(9, 9) + kGifExtensions).substr(0, 47), 9, 9, false},
+      {"cut off inside a descriptor", gif(16, 16, gifFrame(9000, 9000)).substr(0, 24), 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "a.gif", std::ios::binary | std::ios::trunc) << c.bytes;
+    auto size = readPictureSize((dir / "a.gif").string());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 16);
+    EXPECT_EQ(size->frameWidth, c.frameW);
+    EXPECT_EQ(size->frameHeight, c.frameH);
+    EXPECT_EQ(pictureRefusal((dir / "a.gif").string()).empty(), !c.refused);
+  }
+}
+
+TEST_P(Render, AGifWithAFrameLargerThanItsHeaderIsRefusedAndOrdinaryOnesDraw) {
+  std::ofstream(dir / "Graficos/tall.gif", std::ios::binary) << gif(16, 16, gifFrame(20000, 20000));
+  std::ofstream(dir / "Graficos/small.gif", std::ios::binary) << gif(1, 1, kGifExtensions + gifFrame(1, 1));
+  solid("Graficos/small.png", kBlue);
+  e->content().addImage("Graficos/tall.gif", 100, 60)->placeAt(20, 20);
+  e->content().addImage("Graficos/small.gif", 100, 60)->placeAt(200, 20);
+  e->content().addImage("Graficos/small.png", 100, 60)->placeAt(20, 200);
+  Frame frame = makeFrame();
+  frame.draw(*e);
+  EXPECT_EQ(logged("refused picture Graficos/tall.gif: a picture of 16x16 pixels with a frame of 20000x20000, "
+                   "larger than any place in the game"),
+            1u);
+  Rgb placeholder = frame.atCanvas({70, 50});
+  EXPECT_FALSE(isBlack(placeholder));
+  EXPECT_FALSE(near(placeholder, kRed, 40)) << str(placeholder);
+  EXPECT_TRUE(near(frame.atCanvas({250, 50}), kRed)) << str(frame.atCanvas({250, 50}));
+  EXPECT_TRUE(near(frame.atCanvas({70, 230}), kBlue)) << str(frame.atCanvas({70, 230}));
+  for (const auto& line : e->consoleLines()) EXPECT_EQ(line.find("small"), std::string::npos) << line;
+}
+
 TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
   // Left half red, right half blue: tells every turn and mirror apart.
   picture("Graficos/half.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
@@ -433,6 +503,50 @@ TEST_P(Render, DecodingAheadDrawsTheSamePicturesAndPlaceholders) {
   }
   EXPECT_TRUE(near(ahead.atCanvas({50, 50}), kRed));
   EXPECT_EQ(logged("missing picture Graficos/missing.png"), 1u);
+}
+
+// A picture named ahead by the screen before is taken from the engine by a
+// renderer that decodes ahead, and left there (only the latest few kept,
+// each once) by one that does not.
+TEST_P(Render, PicturesNamedAheadGoToTheWorkersOfARendererThatDecodesAhead) {
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}) e->pictureSoon("Graficos/p" + std::to_string(i) + ".png");
+  e->content().insert(e->scenes().view());
+  Frame plain = makeFrame();
+  plain.draw(*e);
+  std::vector<std::string> kept = e->takePicturesSoon();
+  ASSERT_EQ(kept.size(), Engine::kMostPicturesSoon);
+  EXPECT_EQ(kept.front(), "Graficos/p1.png");
+  EXPECT_EQ(kept.back(), "Graficos/p8.png");
+  e->pictureSoon("Graficos/p0.png");
+  Frame ahead = makeFrame();
+  ahead.renderer().decodeAhead();
+  ahead.draw(*e);
+  EXPECT_TRUE(e->takePicturesSoon().empty());
+}
+
+// What a worker decoded is what is taken, whatever became of the file since.
+TEST_F(RenderBase, APictureDecodedAheadIsTakenAsTheWorkerReadIt) {
+  solid("Graficos/a.png", kRed, 40, 30);
+  std::string path = (dir / "Graficos/a.png").string();
+  PictureDecoder decoder;
+  decoder.ask(path);
+  for (int i = 0; i < 5000 && decoder.pending(path); ++i) SDL_Delay(1);
+  ASSERT_FALSE(decoder.pending(path));
+  solid("Graficos/a.png", kBlue, 40, 30);
+  DecodedPicture p = decoder.take(path);
+  ASSERT_NE(p.surface, nullptr) << p.error;
+  EXPECT_TRUE(p.opaque);
+  Uint8 r, g, b;
+  SDL_GetRGB(static_cast<const Uint32*>(p.surface->pixels)[0], p.surface->format, &r, &g, &b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(b, 0);
+  SDL_FreeSurface(p.surface);
+  // Taken once: the next take reads the file as it is now.
+  p = decoder.take(path);
+  ASSERT_NE(p.surface, nullptr);
+  SDL_GetRGB(static_cast<const Uint32*>(p.surface->pixels)[0], p.surface->format, &r, &g, &b);
+  EXPECT_EQ(b, 255);
+  SDL_FreeSurface(p.surface);
 }
 
 TEST_P(Render, TexturesHeldStayWithinTheirBudget) {

@@ -164,6 +164,25 @@ TEST_F(FilesTest, WriteInPlaceRewritesOnlyAnExistingRegularFile) {
   EXPECT_FALSE(eng::writeInPlace(path("pipe"), "new", &error));
 }
 
+// A file that is a link is never written through: a replace puts the file
+// in the link's place, a rewrite in place refuses it, and what the link
+// names stays as it was. A read goes through it only when asked to.
+TEST_F(FilesTest, LinksAreNeverWrittenThroughAndReadThroughOnlyWhenAsked) {
+  write("other.txt", "someone else's");
+  fs::create_symlink(path("other.txt"), path("save.txt"));
+  EXPECT_EQ(eng::readTextFile(path("save.txt"), 100), "someone else's");
+  EXPECT_EQ(eng::readTextFile(path("save.txt"), 100, eng::ThroughLinks::No), std::nullopt);
+  EXPECT_EQ(eng::readTextFile(path("other.txt"), 100, eng::ThroughLinks::No), "someone else's");
+  std::string error;
+  EXPECT_FALSE(eng::writeInPlace(path("save.txt"), "new", &error));
+  EXPECT_EQ(error, "a link, not written through: " + path("save.txt"));
+  EXPECT_EQ(read("other.txt"), "someone else's");
+  EXPECT_TRUE(eng::atomicReplace(path("save.txt"), "new", &error)) << error;
+  EXPECT_FALSE(fs::is_symlink(path("save.txt")));
+  EXPECT_EQ(read("save.txt"), "new");
+  EXPECT_EQ(read("other.txt"), "someone else's");
+}
+
 // Root writes into any folder, so only another user can see the fallback.
 TEST_F(FilesTest, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";

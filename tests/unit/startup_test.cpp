@@ -220,6 +220,45 @@ TEST(Startup, ASaveFileThatIsNoRegularFileIsANewGameAtOnce) {
   EXPECT_EQ(game::text("idioma"), "es");
 }
 
+// A save file that is a link is not one the game wrote: whatever it names (a
+// save line, a damaged one, a file too large, nothing), the game starts anew,
+// leaves the link as it is and copies nothing of what it names anywhere.
+TEST(Startup, ASaveFileThatIsALinkIsANewGameAndWhatItNamesIsLeftAlone) {
+  struct Case {
+    const char* what;
+    std::string target;  // "" = a link to nothing
+  } cases[] = {
+      {"a good save line", progressLine()},
+      {"a damaged line", "secret, words, of, another, file"},
+      {"a file larger than any save line", std::string(game::kMaxSaveLineBytes + 1, 's')},
+      {"nothing", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameApp g({"es", "Linux"});
+    const std::string elsewhere = makeTempDir();
+    const std::string target = elsewhere + "/other.txt";
+    if (!c.target.empty()) std::ofstream(target, std::ios::binary) << c.target;
+    std::filesystem::create_symlink(target, g.savePath());
+    g.launch();
+    EXPECT_FALSE(g.consoleHas(game::kLoadingLine));
+    EXPECT_TRUE(g.consoleHas("datosb.txt is not a regular file: a new game"));
+    EXPECT_EQ(game::text("escena"), "EINTRO");
+    EXPECT_FALSE(game::flag("cajaabierta"));
+    ASSERT_TRUE(std::filesystem::is_symlink(g.savePath()));
+    EXPECT_EQ(std::filesystem::read_symlink(g.savePath()), target);
+    EXPECT_FALSE(std::filesystem::exists(g.saveDir() + "/" + game::kDamagedSaveFileName));
+    // A save replaces the link itself with the game's own file; what it named stays as it was.
+    g.app().suspend();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(g.savePath())));
+    EXPECT_EQ(g.readSave().rfind("EINTRO, es, ", 0), 0u);
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.target);
+    EXPECT_EQ(std::filesystem::exists(target), !c.target.empty());
+    std::filesystem::remove_all(elsewhere);
+  }
+}
+
 // Temporary files of saves cut off by a kill are cleared at the next start;
 // the game's files and anything else in the folder stay.
 TEST(Startup, ClearsTheTemporariesOfSavesCutOffBefore) {
