@@ -841,12 +841,17 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
   }
 }
 
-// The guard's drawing of the five ages, in order, with arrows between.
+// The guard's drawing of the five ages, in order, with arrows between: a
+// 400 x 90 design of five portraits 64 x 78, each an 85 x 102 design whose
+// oval is 76 across.
+constexpr double kAgesW = 400, kAgesH = 90, kAgePortraitW = 64, kAgePortraitH = 78;
+
 void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
-  Fit f(p, x, y, w, h, 400, 90);
+  Fit f(p, x, y, w, h, kAgesW, kAgesH);
   Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
   for (int i = 0; i < 5; ++i) {
-    portrait(p, 6 + i * 82, 4, 64, 78, ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
+    portrait(p, 6 + i * 82, 4, kAgePortraitW, kAgePortraitH,
+             ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
     if (i < 4) {
       double ax = 6 + i * 82 + 66;
       p.stroke(Path().moveTo(ax, 45).lineTo(ax + 13, 45), 1.6, inkc, 1, Cap::Round);
@@ -941,6 +946,10 @@ void gauge(Painter& p, double x, double y, double w, double h, const ThingOption
 }
 
 }  // namespace
+
+double agesFaceWidth(double w, double h) {
+  return std::min(w / kAgesW, h / kAgesH) * std::min(kAgePortraitW / 85, kAgePortraitH / 102) * 76;
+}
 
 // ---------------------------------------------------------------- public
 
