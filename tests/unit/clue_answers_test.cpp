@@ -22,6 +22,7 @@
 #include "act3/circuits.h"
 #include "act3/pressure.h"
 #include "act3/switch_panel.h"
+#include "assetgen/canvas.h"
 #include "assetgen/clue_answers.h"
 #include "assetgen/manifest.h"
 #include "assetgen/things.h"
@@ -342,6 +343,29 @@ TEST_F(CircuitBoard, TheTracksCloseEachCircuitAtTheAnglesItAccepts) {
       other[t - 1] = a;
       EXPECT_EQ(circuit(act3::circuitOf(t), other), "closed") << "tile " << t << " at " << a;
     }
+}
+
+// The player reads the needle's start off the gauge's scale and counts the
+// turns to the green mark from there: at scale 1 the scale has a tick at the
+// start, with paper on either side of it, so 28 is told from 27 and 29.
+TEST(PressureGauge, TheStartCanBeReadOffTheScaleAtScaleOne) {
+  const std::string file = "Graficos/e74caguja.png";
+  const assetgen::Entry* e = manifest().find(file);
+  ASSERT_NE(e, nullptr);
+  auto [w, h] = e->size();
+  assetgen::Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+  assetgen::Painter painter(canvas, 1);
+  ASSERT_TRUE(assetgen::drawThing(painter, "gaugeface", 0, 0, w, h, drawing(file, "icon", "gaugeface")));
+  // The needle turns about (265.5, 157.5) on the screen, the face's top-left
+  // corner is (159.5, 0); the scale's ticks run from 100 to 109 points out.
+  const double cx = 265.5 - 159.5, cy = 157.5, r = 104.5;
+  auto ink = [&](double deg) {
+    double a = deg * std::acos(-1.0) / 180;
+    return canvas.px(static_cast<int>(cx + r * std::sin(a)), static_cast<int>(cy - r * std::cos(a)))[3];
+  };
+  EXPECT_GT(ink(act3::kNeedleStart), 0.5f) << "no tick at the start, " << act3::kNeedleStart;
+  for (double off : {-1.0, 1.0})
+    EXPECT_LT(ink(act3::kNeedleStart + off), 0.25f) << "no gap beside the start's tick at " << act3::kNeedleStart + off;
 }
 
 }  // namespace
