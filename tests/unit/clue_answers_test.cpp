@@ -27,6 +27,7 @@
 #include "assetgen/manifest.h"
 #include "assetgen/things.h"
 #include "core/patterns/keypad.h"
+#include "core/text/traducciones.h"
 #include "engine/node.h"
 #include "tests/unit/patterns_fixture.h"
 
@@ -366,6 +367,28 @@ TEST(PressureGauge, TheStartCanBeReadOffTheScaleAtScaleOne) {
   EXPECT_GT(ink(act3::kNeedleStart), 0.5f) << "no tick at the start, " << act3::kNeedleStart;
   for (double off : {-1.0, 1.0})
     EXPECT_LT(ink(act3::kNeedleStart + off), 0.25f) << "no gap beside the start's tick at " << act3::kNeedleStart + off;
+}
+
+// The hints name what the pictures show: the wall map's cells by the
+// letters and numbers along its edges, in the destinations list's order,
+// and the second safe's dials by the way their arrows point.
+TEST(HintTexts, NameWhatThePicturesShow) {
+  std::string cells;
+  for (const auto& d : assetgen::kDestinations) cells += std::string(cells.empty() ? "" : ", ") + d.cell;
+  // Clockwise from up, a step of 45 degrees an arrow.
+  const char* arrows[] = {"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
+  for (const char* lang : {"es", "en"}) {
+    std::string map = game::tableText("pista6", lang);
+    EXPECT_NE(map.find(cells), std::string::npos) << lang << ": the wall map's hint does not name " << cells;
+    std::string dials = game::tableText("pista18", lang);
+    size_t at = 0;
+    for (double deg : assetgen::kDialArrows) {
+      std::string arrow = arrows[static_cast<int>(std::lround(deg / 45)) % 8];
+      at = dials.find(arrow, at);
+      EXPECT_NE(at, std::string::npos) << lang << ": the safe's hint does not point a dial " << arrow << " in turn";
+      if (at == std::string::npos) break;
+    }
+  }
 }
 
 }  // namespace
