@@ -74,7 +74,7 @@ void DrawContext::drawFigure(const std::string& thing, double x, double y, doubl
   if (!reading) return;
   // The guard's drawing of the ages: five faces side by side.
   if (thing == "ages") {
-    double face = agesFaceWidth(fw, fh);
+    double face = agesFaceWidth(fw, fh, o);
     for (int i = 0; i < 5; ++i) reading->figures.push_back({"face", face, face});
   }
 }

@@ -842,24 +842,51 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
 }
 
 // The guard's drawing of the five ages, in order, with arrows between: a
-// 400 x 90 design of five portraits 64 x 78, each an 85 x 102 design whose
-// oval is 76 across.
-constexpr double kAgesW = 400, kAgesH = 90, kAgePortraitW = 64, kAgePortraitH = 78;
+// 400 x 90 design of five portraits 64 x 78 in a row, or with "rows=2" a
+// 246 x 172 design of three above two; each portrait is an 85 x 102 design
+// whose oval is 76 across.
+constexpr double kAgesW = 400, kAgesH = 90, kAgesTwoRowsW = 246, kAgesTwoRowsH = 172;
+constexpr double kAgePortraitW = 64, kAgePortraitH = 78;
+
+void agesArrow(Painter& p, Pt from, Pt to) {
+  Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
+  double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+  double ux = dx / len, uy = dy / len;
+  Pt tip{to.x, to.y}, back{to.x - ux * 5, to.y - uy * 5};
+  p.stroke(Path().moveTo(from.x, from.y).lineTo(back.x, back.y), 1.6, inkc, 1, Cap::Round);
+  p.fill(Path().polygon({tip, {back.x - uy * 4, back.y + ux * 4}, {back.x + uy * 4, back.y - ux * 4}}), inkc);
+}
 
 void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
-  Fit f(p, x, y, w, h, kAgesW, kAgesH);
-  Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
+  bool twoRows = o.num("rows", 1) == 2;
+  Fit f(p, x, y, w, h, twoRows ? kAgesTwoRowsW : kAgesW, twoRows ? kAgesTwoRowsH : kAgesH);
+  // Where each portrait's top-left corner lies in the design.
+  auto at = [twoRows](int i) {
+    if (!twoRows) return Pt{6.0 + i * 82, 4};
+    return i < 3 ? Pt{4.0 + i * 89, 4} : Pt{48.0 + (i - 3) * 89, 90};
+  };
   for (int i = 0; i < 5; ++i) {
-    portrait(p, 6 + i * 82, 4, kAgePortraitW, kAgePortraitH,
+    Pt a = at(i);
+    portrait(p, a.x, a.y, kAgePortraitW, kAgePortraitH,
              ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
-    if (i < 4) {
-      double ax = 6 + i * 82 + 66;
-      p.stroke(Path().moveTo(ax, 45).lineTo(ax + 13, 45), 1.6, inkc, 1, Cap::Round);
-      p.fill(Path().polygon({{ax + 15, 45}, {ax + 10, 41}, {ax + 10, 49}}), inkc);
-    }
+    if (i == 4) break;
+    Pt b = at(i + 1);
+    if (b.y == a.y)
+      agesArrow(p, {a.x + kAgePortraitW + 2, a.y + 41}, {b.x - 2, b.y + 41});
+    else  // from the end of the first row down to the start of the second
+      agesArrow(p, {a.x + 10, a.y + kAgePortraitH + 2}, {b.x + kAgePortraitW - 6, b.y + 4});
   }
-  (void)o;
 }
+
+}  // namespace
+
+double agesFaceWidth(double w, double h, const ThingOptions& o) {
+  bool twoRows = o.num("rows", 1) == 2;
+  double k = twoRows ? std::min(w / kAgesTwoRowsW, h / kAgesTwoRowsH) : std::min(w / kAgesW, h / kAgesH);
+  return k * std::min(kAgePortraitW / 85, kAgePortraitH / 102) * 76;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- diagrams
 
@@ -947,9 +974,6 @@ void gauge(Painter& p, double x, double y, double w, double h, const ThingOption
 
 }  // namespace
 
-double agesFaceWidth(double w, double h) {
-  return std::min(w / kAgesW, h / kAgesH) * std::min(kAgePortraitW / 85, kAgePortraitH / 102) * 76;
-}
 
 // ---------------------------------------------------------------- public
 

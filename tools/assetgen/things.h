@@ -53,7 +53,7 @@ void addFinalActThings(std::map<std::string, ThingDrawer>& m);
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
 std::vector<std::string> thingNames();
 // How wide one face of the guard's ages drawing ("ages") is, drawn w x h.
-double agesFaceWidth(double w, double h);
+double agesFaceWidth(double w, double h, const ThingOptions& o);
 
 // The gardens' things (gardens.cpp), added to the library.
 void addGardensThings(
