@@ -913,17 +913,17 @@ void switchPanel(Painter& p, double x, double y, double w, double h, const Thing
     p.stroke(Path().moveTo(cx, 46).lineTo(cx, ky), 4, ink, 1, Cap::Round);
     p.fill(Path().circle(cx, ky, 7), red);
     p.fill(Path().polygon({{cx - 5, down ? 84.0 : 12.0}, {cx + 5, down ? 84.0 : 12.0}, {cx, down ? 92.0 : 4.0}}), red);
-    TextStyle st{Face::SansBold, 11, ink, Align::Center, 1};
-    drawText(p, st, cx, 94, std::to_string(i + 1));
+    TextStyle st{Face::SansBold, 14, ink, Align::Center, 1};
+    drawText(p, st, cx, 93, std::to_string(i + 1));
   }
   auto knob = [&](double cx, double cy, bool max, const char* name) {
     p.stroke(Path().circle(cx, cy, 14), 2, ink);
     double a = (max ? 45 : -225) * kPi / 180;
     p.stroke(Path().moveTo(cx, cy).lineTo(cx + 12 * std::cos(a), cy + 12 * std::sin(a)), 3, red, 1, Cap::Round);
-    TextStyle st{Face::SansBold, 9, ink, Align::Center, 1};
+    TextStyle st{Face::SansCondensedBold, 11, ink, Align::Center, 1};
     drawText(p, st, cx - 16, cy + 14, "min");
     drawText(p, st, cx + 16, cy + 14, "max");
-    TextStyle nt{Face::SansBold, 11, ink, Align::Center, 1};
+    TextStyle nt{Face::SansBold, 14, ink, Align::Center, 1};
     drawText(p, nt, cx, cy - 30, name);
   };
   knob(50, 134, o.get("knobA") == "max", "A");
@@ -931,9 +931,9 @@ void switchPanel(Painter& p, double x, double y, double w, double h, const Thing
   bool b = o.get("big") == "b";
   p.stroke(Path().roundRect(66, 158, 68, 30, 5), 1.5, ink);
   p.stroke(Path().moveTo(100, 182).lineTo(b ? 126 : 74, 166), 5, red, 1, Cap::Round);
-  TextStyle lt{Face::SansBold, 10, ink, Align::Center, 1};
-  drawText(p, lt, 72, 188, "a");
-  drawText(p, lt, 128, 188, "b");
+  TextStyle lt{Face::SansBold, 12, ink, Align::Center, 1};
+  drawText(p, lt, 72, 186, "a");
+  drawText(p, lt, 128, 186, "b");
   if (o.flag("battery")) {
     p.stroke(Path().roundRect(150, 162, 36, 26, 3), 1.5, ink);
     p.fill(Path().rect(156, 168, 24, 14), Col::hex("#e3b21a"));
