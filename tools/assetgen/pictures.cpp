@@ -72,7 +72,7 @@ void DrawContext::drawFigure(const std::string& thing, double x, double y, doubl
                              const ThingOptions& o) {
   drawThing(p, thing, x, y, fw, fh, o);
   if (!reading) return;
-  // The guard's drawing of the ages: five faces side by side.
+  // The guard's drawing of the ages: its five faces.
   if (thing == "ages") {
     double face = agesFaceWidth(fw, fh, o);
     for (int i = 0; i < 5; ++i) reading->figures.push_back({"face", face, face});
