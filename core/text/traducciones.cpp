@@ -30,10 +30,10 @@ constexpr Traduccion kTable[] = {
 
     // ---- Level 1: the manor ----
     {"pista1",
-     "Toma la llave pequeña del león derecho de la entrada (A2), abre la cajita de la caseta (A4) y usa su llave "
-     "grande en la puerta de la mansión (A7).",
-     "Take the small key from the right lion at the gate (A2), open the little box in the guard's cabin (A4) and use "
-     "its big key on the manor's door (A7)."},
+     "Toma la llave del león derecho (A2) y abre la cajita de la caseta (A4); su llave grande abre la mansión "
+     "(A7).",
+     "Take the key in the right lion's mouth (A2): it opens the box in the cabin (A4), whose big key opens the "
+     "front door (A7)."},
     {"pista2",
      "En el tazón de la sala (A14) hay una llave dorada con un trébol: abre con ella el armario del dormitorio "
      "derecho de arriba (A26) y toma el libro azul.",
@@ -50,52 +50,50 @@ constexpr Traduccion kTable[] = {
      "Order the portraits (A16): baby, girl, young woman, man, old man; behind the shelf (A15), in the passage "
      "(A17), blue book left, red right: old computer."},
     {"pista5",
-     "Con línea, marca 716293740 en el teléfono (A13); pon el microchip del cuadro (A11) en la computadora (A18) y "
-     "abre con ella la puerta de acero (A25).",
-     "With the line on, dial 716293740 on the phone (A13); put the painting's microchip (A11) in the computer (A18) "
-     "and with it open the steel door (A25)."},
+     "Abierto el pasadizo, marca 716293740 en el teléfono (A13); pon el chip del cuadro (A11) en la computadora "
+     "(A18) y Terminal abre la puerta (A25).",
+     "With the passage open, dial 716293740 on the phone (A13); put the painting's microchip (A11) in the computer "
+     "(A18); Terminal opens the steel door (A25)."},
     {"pista6",
-     "En el estudio (A33) lee los destinos (A35) con la lupa de la chimenea (A15) y toca 3, 1, 4, 2 en el mapa de la "
-     "pared (A34); la palanca baja la escalera.",
-     "In the study (A33) read the destinations (A35) with the fireplace's magnifier (A15), then touch 3, 1, 4, 2 on "
-     "the wall map (A34); its lever lowers the ladder."},
+     "En el estudio (A33) lee la lista (A35) con la lupa de la chimenea (A15); en el mapa (A34) toca sus lugares "
+     "en orden, C4, C2, F2, F4, y tira de la palanca.",
+     "In the study (A33) read the list (A35) with the fireplace's magnifier (A15); on the wall map (A34) touch its "
+     "places in order, C4, C2, F2, F4, and pull the lever."},
     {"pista7",
-     "En el ático (A36) toma la película y el pasamanos; pon el bombillo del baño (A31) y la película en el proyector "
-     "de la azotea (A32): verás el código.",
-     "In the attic rooms (A36) take the film and the handrail; put the bathroom bulb (A31) and the film in the roof "
-     "projector (A32) to see the code."},
+     "En el ático (A36) toma la película y quita el pasamanos de la puerta; pon el bombillo del baño (A31) y la "
+     "película en el proyector (A32).",
+     "In the attic (A36) take the film and pull away the handrail on the door; put the bathroom bulb (A31) and the "
+     "film in the roof projector (A32)."},
     {"pista8",
-     "Baja el tapiz del comedor (A19) y abre la caja (A22) con 5917; el emblema va al marco del vestíbulo (A9) y la "
-     "llave de plata abre la puerta de la cocina (A23).",
-     "Lower the dining room tapestry (A19), open the safe (A22) with 5917, put the emblem in the hall's frame (A9); "
-     "the silver key opens the kitchen door (A23)."},
+     "Tira de un cordón del tapiz (A19), abre la caja (A22) con 5917; el emblema va al marco del vestíbulo (A9) y "
+     "la llave de plata abre la cocina (A23).",
+     "Pull a tapestry cord in the dining room (A19), open the safe (A22) with 5917, put the emblem in the hall's "
+     "frame (A9); the silver key opens the kitchen (A23)."},
     {"pista9",
-     "En el cuadro del ático (A37) pon brazos y piernas como en la foto de las porristas (A29), cerrojo a cerrojo con "
-     "el selector; detrás hay un mapa del tesoro.",
-     "In the attic painting (A37) set arms and legs as in the cheerleaders' photo (A29), bolt by bolt with the "
-     "selector; a treasure map lies behind it."},
+     "En el cuadro del ático (A37) pon la figura como las capitanas 1, 2 y 3 de la foto (A29), un cerrojo cada "
+     "una, con el selector; detrás hay un mapa.",
+     "At the attic painting (A37) pose the figure like captains 1, 2, 3 of the team photo (A29), a bolt each, with "
+     "the selector; a map lies behind it."},
 
     // ---- Level 2: the gardens ----
     {"pista11",
-     "Toma el rubí del rincón de los pájaros (B1) y ponlo en la figura del comedor (A20); pon sus agujas en el "
-     "reloj (A21), márcalo a las 4:50 y toma la espada.",
-     "Take the ruby from the birds' corner (B1) and set it in the dining room's figure (A20); fit its hands to the "
-     "clock (A21), set 4:50 and take the sword."},
+     "Pon el rubí (B1) en la figura (A20); pon sus agujas en el reloj (A21), márcalo a las 4:50 y toma la espada.",
+     "Put the ruby (B1) in the figure (A20); fit its hands to the clock (A21), set 4:50 and take the sword."},
     {"pista12",
      "Entra en la bodega (B20), toma el sacacorchos del fondo (B23) y destapa la botella de la mesa de la cocina "
      "(A24): su mensaje es la combinación del candado.",
      "Enter the wine cellar (B20), take the corkscrew at the back (B23) and uncork the bottle on the kitchen table "
      "(A24): its message is the padlock's combination."},
     {"pista13",
-     "En el candado del almacén (B18) mueve la tira de arriba 4 pasos, la del medio 6 y la de abajo 8; dentro (B19) "
-     "toma la pala y el bombillo, y fuera (B17) la batería.",
-     "At the storehouse padlock (B18) move the top strip 4 steps, the middle 6, the bottom 8; inside (B19) take the "
-     "shovel and bulb, outside (B17) the battery."},
+     "En el candado (B18) deja la luna, la llave y la estrella bajo las marcas rojas; dentro (B19) toma pala y "
+     "bombillo, y fuera (B17) la batería.",
+     "At the padlock (B18) set the moon, key and star under the red marks; inside (B19) take the shovel and bulb, "
+     "outside (B17) the battery."},
     {"pista14",
-     "Pon el bombillo morado en la lámpara de la bodega (B21); bajo su luz, gira las seis tapas de los barriles "
-     "(B22) hasta dejarlas derechas y toma el escudo.",
-     "Fit the purple bulb into the cellar's lamp (B21); under its light, turn the six barrel lids (B22) until they "
-     "all stand upright, and take the shield."},
+     "Pon el bombillo morado en la lámpara de la bodega (B21); con su luz, gira las seis tapas (B22) hasta que sus "
+     "marcas apunten arriba y toma el escudo.",
+     "Fit the purple bulb into the cellar's lamp (B21); under its light, turn the six barrel lids (B22) until "
+     "every mark points up, and take the shield."},
     {"pista15",
      "Con la pala seleccionada, cava en la tierra frente a la fuente (B3), donde señala el mapa del tesoro, y toma "
      "la bolsa de oro.",
@@ -112,10 +110,10 @@ constexpr Traduccion kTable[] = {
      "Place the medallions on the fountain's lions (B4): Courage on the left, Bravery in the middle and Greatness "
      "on the right, and a hidden safe appears."},
     {"pista18",
-     "Gira los diales de la caja (B7) como las flechas: arriba 2, abajo a la izquierda 6 y abajo a la derecha 7, "
-     "luego la manija; el segundo emblema va al vestíbulo (A9).",
-     "Turn the safe's dials (B7) as the arrows show: top 2 times, lower left 6, lower right 7, then the handle; take "
-     "the second emblem to the hall's frame (A9)."},
+     "Gira los diales (B7) como las flechas: arriba →, abajo izquierda ←, abajo derecha ↖; luego la manija, y el "
+     "emblema al vestíbulo (A9).",
+     "Turn the safe's dials (B7) as the arrows: top →, lower left ←, lower right ↖; then the handle, and the "
+     "emblem to the hall's frame (A9)."},
     {"pista19",
      "Coloca la botella de vino de la caja fuerte en el hueco del estante del fondo de la bodega (B24): el estante "
      "se aparta y abre el paso al complejo.",
@@ -124,10 +122,8 @@ constexpr Traduccion kTable[] = {
 
     // ---- Level 3: the complex and the laboratory ----
     {"pista22",
-     "En el panel de la puerta (C2) pon la batería, las palancas 1 abajo, 2 arriba, 3 abajo y 4 arriba, la "
-     "perilla A al mínimo, la B al máximo, la grande en b, y arranca.",
-     "At the door's panel (C2) insert the battery; levers 1 down, 2 up, 3 down, 4 up; knob A to min, knob B to max, "
-     "the big lever to b; press start."},
+     "Panel (C2): batería; palancas 1 abajo, 2 arriba, 3 abajo, 4 arriba; A min, B max; grande en b; botón verde.",
+     "Panel (C2): battery in, levers 1 down, 2 up, 3 down, 4 up, knob A min, B max, big lever b, green button."},
     {"pista23",
      "Toma la barra del taller (C4) y la llave de mantenimiento junto al torno (C5); con ella abre la puerta del "
      "cuarto eléctrico del conserje (C7).",

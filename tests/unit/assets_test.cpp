@@ -16,6 +16,7 @@
 
 #include "app/startup.h"
 #include "assetgen/canvas.h"
+#include "assetgen/legibility.h"
 #include "assetgen/manifest.h"
 #include "assetgen/pictures.h"
 #include "assetgen/probe.h"
@@ -23,6 +24,7 @@
 #include "core/game_state.h"
 #include "core/inventory/items.h"
 #include "demo/demo_screen.h"
+#include "documents/document_table.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_app.h"
@@ -357,6 +359,52 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
                                     << "% of the spot; draw the thing inside the hotspot's rectangle";
     }
   }
+}
+
+// Every page a player reads (the document pages and the diaries' facing
+// pages) is drawn as the game has it, and its words are measured on the
+// picture: from the top of a capital to the baseline, at least 8 pixels on
+// the canvas at scale 1, the page's own shrinking counted; every clue figure
+// on it at least 24 pixels across.
+TEST_F(ScreensLoad, EveryPageIsLegibleAtScaleOne) {
+  constexpr double kCapFloor = 8, kFigureFloor = 24;
+  std::map<std::string, assetgen::ScreenListing> listings;
+  for (const auto& l : *listings_) listings.emplace(assetgen::listingKey(l.screen, l.lang), l);
+  int pages = 0;
+  for (const Entry& e : manifest().entries()) {
+    bool page = e.get("kind") == "document";
+    bool diary = e.get("kind") == "background" && assetgen::words(e.get("layout")) == std::vector<std::string>{"diary"};
+    if (e.section != Section::Current || !(page || diary)) continue;
+    for (const auto& [file, lang] : assetgen::expandLanguages(e.pattern)) {
+      // The document page shows its picture shrunk; a diary fills the canvas.
+      double shown = 1;
+      if (page) {
+        shown = 0;
+        for (const auto& d : documents::documentPages())
+          if (file == "Graficos/" + std::string(d.base) + (lang == "es" ? "e.jpg" : "i.jpg")) shown = d.scale;
+        ASSERT_GT(shown, 0) << file << " is no page of the document table";
+      }
+      assetgen::ReadingRecord record;
+      std::unique_ptr<assetgen::Canvas> canvas;
+      std::string error;
+      ASSERT_TRUE(assetgen::drawPicture(e, manifest(), file, lang, assetgen::regionsFor(e, lang, listings), 1, canvas,
+                                        error, &record))
+          << error;
+      ++pages;
+      int measured = 0;
+      for (const auto& m : assetgen::measureCapHeights(*canvas, 1, record)) {
+        if (m.capPx <= 0) continue;
+        ++measured;
+        EXPECT_GE(m.capPx * shown, kCapFloor) << file << ": \"" << m.line->text << "\" stands " << m.capPx * shown
+                                              << " px from cap to baseline at scale 1";
+      }
+      EXPECT_GT(measured, 0) << file << ": no line of its words could be measured";
+      for (const auto& f : record.figures)
+        EXPECT_GE(std::min(f.w, f.h) * shown, kFigureFloor)
+            << file << ": a " << f.what << " of " << f.w * shown << " px across at scale 1";
+    }
+  }
+  EXPECT_EQ(pages, 2 * (35 + 3)) << "the 35 document pages and the three diaries, in both languages";
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "act3/circuits.h"
 #include "act3/pressure.h"
 #include "act3/switch_panel.h"
+#include "assetgen/canvas.h"
 #include "assetgen/clue_answers.h"
 #include "assetgen/manifest.h"
 #include "assetgen/things.h"
 #include "core/patterns/keypad.h"
+#include "core/text/traducciones.h"
 #include "engine/node.h"
 #include "tests/unit/patterns_fixture.h"
 
@@ -342,6 +344,51 @@ TEST_F(CircuitBoard, TheTracksCloseEachCircuitAtTheAnglesItAccepts) {
       other[t - 1] = a;
       EXPECT_EQ(circuit(act3::circuitOf(t), other), "closed") << "tile " << t << " at " << a;
     }
+}
+
+// The player reads the needle's start off the gauge's scale and counts the
+// turns to the green mark from there: at scale 1 the scale has a tick at the
+// start, with paper on either side of it, so 28 is told from 27 and 29.
+TEST(PressureGauge, TheStartCanBeReadOffTheScaleAtScaleOne) {
+  const std::string file = "Graficos/e74caguja.png";
+  const assetgen::Entry* e = manifest().find(file);
+  ASSERT_NE(e, nullptr);
+  auto [w, h] = e->size();
+  assetgen::Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+  assetgen::Painter painter(canvas, 1);
+  ASSERT_TRUE(assetgen::drawThing(painter, "gaugeface", 0, 0, w, h, drawing(file, "icon", "gaugeface")));
+  // The needle turns about (265.5, 157.5) on the screen, the face's top-left
+  // corner is (159.5, 0); the scale's ticks run from 100 to 109 points out.
+  const double cx = 265.5 - 159.5, cy = 157.5, r = 104.5;
+  auto ink = [&](double deg) {
+    double a = deg * std::acos(-1.0) / 180;
+    return canvas.px(static_cast<int>(cx + r * std::sin(a)), static_cast<int>(cy - r * std::cos(a)))[3];
+  };
+  EXPECT_GT(ink(act3::kNeedleStart), 0.5f) << "no tick at the start, " << act3::kNeedleStart;
+  for (double off : {-1.0, 1.0})
+    EXPECT_LT(ink(act3::kNeedleStart + off), 0.25f) << "no gap beside the start's tick at " << act3::kNeedleStart + off;
+}
+
+// The hints name what the pictures show: the wall map's cells by the
+// letters and numbers along its edges, in the destinations list's order,
+// and the second safe's dials by the way their arrows point.
+TEST(HintTexts, NameWhatThePicturesShow) {
+  std::string cells;
+  for (const auto& d : assetgen::kDestinations) cells += std::string(cells.empty() ? "" : ", ") + d.cell;
+  // Clockwise from up, a step of 45 degrees an arrow.
+  const char* arrows[] = {"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
+  for (const char* lang : {"es", "en"}) {
+    std::string map = game::tableText("pista6", lang);
+    EXPECT_NE(map.find(cells), std::string::npos) << lang << ": the wall map's hint does not name " << cells;
+    std::string dials = game::tableText("pista18", lang);
+    size_t at = 0;
+    for (double deg : assetgen::kDialArrows) {
+      std::string arrow = arrows[static_cast<int>(std::lround(deg / 45)) % 8];
+      at = dials.find(arrow, at);
+      EXPECT_NE(at, std::string::npos) << lang << ": the safe's hint does not point a dial " << arrow << " in turn";
+      if (at == std::string::npos) break;
+    }
+  }
 }
 
 }  // namespace

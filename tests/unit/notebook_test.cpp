@@ -73,7 +73,8 @@ TEST_F(Notebook, ACoverSlidesAsideAndBackOnlyFromRest) {
 }
 
 // Every hint text, as its page lays it out in either language, lies inside
-// its closed cover and, with the list at its top, below the top of the screen.
+// its closed cover and, with the list at its top, a margin below the top of
+// the screen and clear of the back arrow beside the first hint.
 TEST_F(Notebook, EveryHintFitsUnderItsCoverAndOnTheScreen) {
   for (const char* language : {"es", "en"}) {
     game::setText("idioma", language);
@@ -91,7 +92,12 @@ TEST_F(Notebook, EveryHintFitsUnderItsCoverAndOnTheScreen) {
         EXPECT_LE(end.y, coverEnd.y) << text->lines().size() << " lines: " << text->text();
         EXPECT_GE(top.x, coverTop.x);
         EXPECT_LE(end.x, coverEnd.x);
-        EXPECT_GE(top.y, 0) << text->text();
+        constexpr double kMargin = 8;
+        EXPECT_GE(top.y, kMargin) << text->lines().size() << " lines: " << text->text();
+        eng::Node& arrow = node("back-arrow");
+        eng::Vec2 arrowTop = arrow.worldTransform().apply({0, 0}), arrowEnd = arrow.worldTransform().apply(arrow.size());
+        bool clear = end.x + kMargin <= arrowTop.x || top.y >= arrowEnd.y + kMargin || top.x >= arrowEnd.x + kMargin;
+        EXPECT_TRUE(clear) << "within " << kMargin << " points of the back arrow: " << text->text();
       }
     }
   }

@@ -346,29 +346,33 @@ void gaugeNeedle(Painter& p, double x, double y, double w, double h, const Thing
 }
 
 // The gauge face, drawn over the needle: a brass bezel, the degree scale
-// from -60 to 60 with its numbers, the green mark at -17 and the red band
+// from -60 to 60 with its numbers every 10, the green mark at -17 and the red band
 // from 30; the middle is glass, so the needle shows through.
 void gaugeFace(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 230, 208, true);
   const Pt c{kPivot.x - kFaceAt.x, kPivot.y - kFaceAt.y};
   double mark = o.num("mark", -17);
   p.stroke(Path().arcTo(c.x, c.y, 118, 118, -70 - 90, 70 - 90), 7, Col::hex("#8a6d2c"));
-  p.stroke(Path().arcTo(c.x, c.y, 100, 100, 30 - 90, 60 - 90), 10, kDanger, 0.85f, Cap::Butt);
+  // The red band runs outside the ticks, so that it hides none of them.
+  p.stroke(Path().arcTo(c.x, c.y, 112, 112, 30 - 90, 60 - 90), 5, kDanger, 0.9f, Cap::Butt);
   p.stroke(Path().arcTo(c.x, c.y, 100, 100, mark - 2.5 - 90, mark + 2.5 - 90), 14, kGreenMark, 1, Cap::Butt);
-  for (int deg = -60; deg <= 60; deg += 5) {
-    double r0 = deg % 10 == 0 ? 92 : 98;
-    Pt a = polar(c, r0, deg), b = polar(c, 108, deg);
-    p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), deg % 10 == 0 ? 2 : 1.2, kInk);
+  // A tick every 2 degrees, a longer one every 10 with its number, so that
+  // the needle's place reads to the degree: 28 is the tick before 30.
+  for (int deg = -60; deg <= 60; deg += 2) {
+    bool ten = deg % 10 == 0;
+    Pt a = polar(c, ten ? 90 : 100, deg), b = polar(c, 109, deg);
+    p.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), ten ? 2.2 : 1.1, kInk, 1, Cap::Butt);
   }
-  TextStyle st{Face::SansBold, 10, kInk, Align::Center, 1};
-  for (int deg = -60; deg <= 60; deg += 20) {
-    Pt t = polar(c, 80, deg);
-    drawText(p, st, t.x, t.y - 6, std::to_string(deg));
+  TextStyle st{Face::SansCondensedBold, 11, kInk, Align::Center, 1};
+  // The numbers on two rings, so that neighbours never touch.
+  for (int deg = -60; deg <= 60; deg += 10) {
+    Pt t = polar(c, deg % 20 == 0 ? 80 : 63, deg);
+    drawTextCentred(p, st, t.x, t.y, std::to_string(deg));
   }
   // The green mark's value, outside the scale.
   Pt m = polar(c, 133, mark);
-  TextStyle green{Face::SansBold, 12, Col::hex("#3fd06a"), Align::Center, 1};
-  drawText(p, green, m.x, m.y - 7, std::to_string(static_cast<int>(mark)));
+  TextStyle green{Face::SansBold, 13, Col::hex("#3fd06a"), Align::Center, 1};
+  drawTextCentred(p, green, m.x, m.y, std::to_string(static_cast<int>(mark)));
   p.fill(Path().circle(c.x, c.y, 12), Paint::radial({c.x - 3, c.y - 3}, 12, 12, {{0, kSteel.lighter(0.5)}, {1, kInk}}));
   p.fill(Path().ellipse(c.x + 50, c.y - 20, 26, 10), Col(1, 1, 1, 0.12f));
 }

@@ -202,7 +202,7 @@ void panelKnob(Painter& p, double x, double y, double w, double h, const ThingOp
   Fit f(p, x, y, w, h, 92, 48);
   bool max = o.get("state") == "max";
   double cx = 46, cy = 26, r = 17;
-  TextStyle st{Face::SansBold, 9, Col::hex("#f2f0e6"), Align::Center, 1};
+  TextStyle st{Face::SansCondensedBold, 12, Col::hex("#f2f0e6"), Align::Center, 1};
   drawText(p, st, 14, 34, "min");
   drawText(p, st, 78, 34, "max");
   p.stroke(Path().arcTo(cx, cy, r + 5, r + 5, 150, 390), 2, Col::hex("#f2f0e6").withAlpha(0.7f));

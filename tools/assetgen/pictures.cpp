@@ -63,6 +63,22 @@ Col DrawContext::colour(const std::string& name, Col fallback) const {
   return fallback;
 }
 
+void DrawContext::readLine(const TextStyle& style, double x, double y, const std::string& text) {
+  drawText(p, style, x, y, text);
+  if (reading && !text.empty()) reading->lines.push_back({style, x, y, text});
+}
+
+void DrawContext::drawFigure(const std::string& thing, double x, double y, double fw, double fh,
+                             const ThingOptions& o) {
+  drawThing(p, thing, x, y, fw, fh, o);
+  if (!reading) return;
+  // The guard's drawing of the ages: its five faces.
+  if (thing == "ages") {
+    double face = agesFaceWidth(fw, fh, o);
+    for (int i = 0; i < 5; ++i) reading->figures.push_back({"face", face, face});
+  }
+}
+
 std::vector<std::string> pictureKinds() {
   std::vector<std::string> out;
   for (const auto& [k, v] : drawers()) out.push_back(k);
@@ -112,20 +128,22 @@ Drawing startDrawing(const Entry& entry, const Manifest& manifest, const std::st
       DrawContext{entry, manifest, file, lang, w, h, *d.painter,
                   static_cast<std::uint32_t>(hash64(entry.pattern) ^
                                              static_cast<std::uint64_t>(entry.number("seed", 0))),
-                  regions});
+                  regions, nullptr});
   return d;
 }
 
 }  // namespace
 
 bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
-                 const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error) {
+                 const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error,
+                 ReadingRecord* reading) {
   auto it = drawers().find(entry.get("kind"));
   if (it == drawers().end()) {
     error = "unknown picture kind '" + entry.get("kind") + "'";
     return false;
   }
   Drawing d = startDrawing(entry, manifest, file, lang, regions, scale);
+  d.ctx->reading = reading;
   it->second(*d.ctx);
   out = std::move(d.canvas);
   return true;

@@ -13,8 +13,28 @@
 #include "assetgen/canvas.h"
 #include "assetgen/listing.h"
 #include "assetgen/manifest.h"
+#include "assetgen/text.h"
+#include "assetgen/things.h"
 
 namespace assetgen {
+
+// What a picture gives a player to read, as its drawer laid it out: every
+// line of words with its style and place, and every clue figure (a face of
+// the ages drawing) with its size. The words' size is measured afterwards
+// on the picture itself (assetgen/legibility.h).
+struct ReadingRecord {
+  struct Line {
+    TextStyle style;
+    double x = 0, y = 0;  // as drawText takes them: x by the alignment, y the top of the line box
+    std::string text;
+  };
+  struct Figure {
+    std::string what;
+    double w = 0, h = 0;  // points
+  };
+  std::vector<Line> lines;
+  std::vector<Figure> figures;
+};
 
 // A touchable thing or a picture of the scene, drawn on its background.
 struct Region {
@@ -33,6 +53,8 @@ struct DrawContext {
   Painter& p;
   std::uint32_t seed = 0;
   const std::vector<Region>& regions;
+  // Where the words and figures drawn are noted, when someone asks.
+  ReadingRecord* reading = nullptr;
 
   // The entry's text lines for this picture's language ("es"/"en"); for a
   // picture shared by both languages, the Spanish ones.
@@ -43,6 +65,11 @@ struct DrawContext {
   Col colour(const std::string& name, Col fallback) const;
   // The palette entry named by "tone" (or "act N" as "actN"), or null.
   const Entry* palette() const;
+
+  // Draws a line a player reads (drawText) and notes it.
+  void readLine(const TextStyle& style, double x, double y, const std::string& text);
+  // Draws a thing of the library (drawThing) and notes the clue figures in it.
+  void drawFigure(const std::string& thing, double x, double y, double w, double h, const ThingOptions& o);
 };
 
 using Drawer = std::function<void(DrawContext&)>;
@@ -61,8 +88,10 @@ bool isBackgroundFile(const std::string& file);
 std::vector<std::string> pictureKinds();
 // Draws one output at a scale (1 or 2) into a new canvas; false with a
 // reason for an unknown kind.
+// With `reading`, the drawer notes there what it gives a player to read.
 bool drawPicture(const Entry& entry, const Manifest& manifest, const std::string& file, const std::string& lang,
-                 const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error);
+                 const std::vector<Region>& regions, double scale, std::unique_ptr<Canvas>& out, std::string& error,
+                 ReadingRecord* reading = nullptr);
 
 // Draws only the thing that the region line `name` of a background entry
 // puts there, on a transparent canvas at a scale: what the background shows

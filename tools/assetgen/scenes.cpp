@@ -37,7 +37,7 @@ struct SceneCtx {
   DrawContext& c;
   Palette pal;
   std::string lang;
-  double entryHeadingSize = 13;  // one size for every dated heading of a diary
+  double entryHeadingSize = 14;  // one size for every dated heading of a diary
 };
 
 using ShapeFn = std::function<void(SceneCtx&, const Box&, const ThingOptions&, const std::vector<std::string>& labels)>;
@@ -289,43 +289,58 @@ std::vector<std::string> entryWords(const SceneCtx& s, const std::vector<std::st
   return splitFields(text, '/');
 }
 
-// Where an entry's words may begin: right of every picture of the screen
-// that lies over the entry's left part (the photo balloon over the first
-// entries), so that nothing a player must read is under it.
+// The diary's two facing pages, left and right of the spine.
+constexpr double kDiaryPageLeft[2] = {70, 262}, kDiaryPageWidth = 188;
+// The scene's back arrow, over the left page's lower part.
+constexpr double kBackArrowRight = 88, kBackArrowTop = 200, kBackArrowBottom = 258;
+
+// Where an entry's words may run: across its page, from a little inside the
+// paper's edge, but right of the back arrow and of every picture of the
+// screen that lies over the entry's left part (the photo balloon over the
+// first entries), so that nothing a player must read is under them.
 double entryTextLeft(const SceneCtx& s, const Box& b) {
-  double left = b.x + 6;
+  int side = b.cx() < kDiaryPageLeft[1] ? 0 : 1;
+  double left = std::min(b.x + 6, kDiaryPageLeft[side] + 12);
+  if (b.y < kBackArrowBottom && b.b() > kBackArrowTop) left = std::max(left, kBackArrowRight + 4);
   for (const auto& r : s.c.regions)
     if (r.kind == "image" && r.x < b.cx() && r.x + r.w > b.x && r.y < b.b() && r.y + r.h > b.y)
       left = std::max(left, r.x + r.w + 4);
   return left;
 }
+double entryTextRight(const Box& b) {
+  int side = b.cx() < kDiaryPageLeft[1] ? 0 : 1;
+  return std::max(b.r() - 6, kDiaryPageLeft[side] + kDiaryPageWidth - 8);
+}
 
-const TextStyle kEntryHeading{Face::SerifBoldItalic, 13, Col::hex("#7a1f1f"), Align::Left, 1.1};
+const TextStyle kEntryHeading{Face::SerifBoldItalic, 14, Col::hex("#7a1f1f"), Align::Left, 1.1};
+// The first words under the date, as large as the entry's box lets two lines be.
+const TextStyle kEntryWords{Face::SerifItalic, 12, Col::hex("#1f2a4a").withAlpha(0.9f), Align::Left, 1.1};
 
 // A dated entry of a diary: the date and the first words.
 void shapeDiaryEntry(SceneCtx& s, const Box& b, const ThingOptions&, const std::vector<std::string>& labels) {
   Painter& p = s.c.p;
   auto parts = entryWords(s, labels);
-  Col ink = Col::hex("#1f2a4a");
-  double left = entryTextLeft(s, b), width = b.r() - 6 - left;
+  double left = entryTextLeft(s, b), width = entryTextRight(b) - left;
   TextStyle d = kEntryHeading;
   d.size = s.entryHeadingSize;
-  drawText(p, d, left, b.y + 4, parts[0]);
-  TextStyle w{Face::SerifItalic, 9.5, ink.withAlpha(0.9f), Align::Left, 1.2};
+  s.c.readLine(d, left, b.y + 3, parts[0]);
+  TextStyle w = kEntryWords;
+  double wordsTop = b.y + 3 + d.size * d.lineHeight + 1;
   if (parts.size() > 1) {
     // Only the lines that fit the entry's own box, so they never run into the next heading.
     double lh = w.size * w.lineHeight;
     auto lines = wrapText(w, parts[1], width);
-    size_t room = static_cast<size_t>(std::max(0.0, (b.h - 22 - 3) / lh));
+    size_t room = static_cast<size_t>(std::max(0.0, (b.b() - 4 - wordsTop) / lh));
     if (lines.size() > room && room > 0) {
       lines.resize(room);
       std::string& last = lines.back();
       while (!last.empty() && (last.back() == ' ' || last.back() == '.')) last.pop_back();
       last += "...";
     }
-    for (size_t i = 0; i < lines.size() && i < room; ++i) drawText(p, w, left, b.y + 22 + i * lh, lines[i]);
+    for (size_t i = 0; i < lines.size() && i < room; ++i) s.c.readLine(w, left, wordsTop + i * lh, lines[i]);
   }
-  p.stroke(Path().moveTo(b.x + 4, b.b() - 3).lineTo(b.r() - 4, b.b() - 3), 0.8, ink.withAlpha(0.35f));
+  p.stroke(Path().moveTo(b.x + 4, b.b() - 3).lineTo(b.r() - 4, b.b() - 3), 0.8,
+           kEntryWords.col.withAlpha(0.35f));
 }
 
 // A soft glow marks a place worth a touch that no picture shows.
@@ -417,8 +432,8 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     p.shadow(cover, Col(0, 0, 0, 0.7f), 8, 3, 5);
     p.fill(cover, Paint::linear({0, 0}, {0, 300}, Col::hex("#5a2e1a"), Col::hex("#2e1608")));
     for (int side = 0; side < 2; ++side) {
-      double x = side == 0 ? 70 : 262;
-      p.fill(Path().roundRect(x, 10, 188, 290, 4),
+      double x = kDiaryPageLeft[side];
+      p.fill(Path().roundRect(x, 10, kDiaryPageWidth, 290, 4),
              Paint(Col::hex("#efe6cf")).withGrain(0.05f, grainTexture(s.c.seed + side, 0.1)));
       for (double y = 30; y < 296; y += 17)
         p.stroke(Path().moveTo(x + 8, y).lineTo(x + 180, y), 0.6, Col(0.35f, 0.45f, 0.7f, 0.3f));
@@ -426,8 +441,12 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     p.fill(Path().rect(255, 8, 10, 294), Paint::linear({255, 0}, {265, 0}, Col(0, 0, 0, 0.35f), Col(0, 0, 0, 0.1f)));
     auto title = s.c.lines();
     if (!title.empty()) {
-      TextStyle t{Face::SerifBoldItalic, 16, Col::hex("#5a2010"), Align::Center, 1};
-      drawText(p, t, 164, 24, title[0]);
+      // The title keeps to the left page, clear of the notebook button over its corner.
+      TextStyle t{Face::SerifBoldItalic, 17, Col::hex("#5a2010"), Align::Center, 1};
+      constexpr double kClearOfNotebook = 76;
+      double right = kDiaryPageLeft[0] + kDiaryPageWidth - 8;
+      t.size = fitSize(t, title[0], right - kClearOfNotebook, 12);
+      s.c.readLine(t, (kClearOfNotebook + right) / 2, 24, title[0]);
       p.stroke(Path().moveTo(110, 46).lineTo(218, 46), 1, Col::hex("#5a2010").withAlpha(0.6f));
     }
   }
@@ -459,9 +478,9 @@ void sizeEntryHeadings(SceneCtx& s, const std::map<std::string, Line>& lines) {
   for (const auto& reg : s.c.regions)
     if (auto it = lines.find(reg.name); it != lines.end() && it->second.shape == "diaryentry") {
       Box b{reg.x, reg.y, reg.w, reg.h};
-      double room = b.r() - 6 - entryTextLeft(s, b);
+      double room = entryTextRight(b) - entryTextLeft(s, b);
       s.entryHeadingSize = std::min(s.entryHeadingSize,
-                                    fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 8));
+                                    fitSize(kEntryHeading, entryWords(s, it->second.labels)[0], room, 11.5));
     }
 }
 
@@ -502,7 +521,7 @@ void background(DrawContext& c) {
       tree(c.p, b.x, b.b(), b.h, s.pal.ground.darker(0.2), c.seed + static_cast<std::uint32_t>(b.x));
     else if (f[0] == "wall") stonePillar(c.p, b, s.pal.stone.darker(0.15), c.seed + 9);
     else if (auto it = shapes().find(f[0]); it != shapes().end()) it->second(s, b, o, {});
-    else drawThing(c.p, f[0], b.x, b.y, b.w, b.h, o);
+    else c.drawFigure(f[0], b.x, b.y, b.w, b.h, o);
   }
   // The screen's own regions, each as its region line says.
   auto lines = regionLines(c.entry);

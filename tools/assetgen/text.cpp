@@ -128,6 +128,15 @@ bool fontsAvailable(std::string* missing) {
 
 double textWidth(const TextStyle& style, const std::string& text) { return measure(style, text); }
 
+double renderedWidth(const TextStyle& style, const std::string& text, double pixelsPerPoint) {
+  if (text.empty()) return 0;
+  int px = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerPoint)));
+  TTF_Font* f = cache().get(style.face, px);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
 std::vector<std::string> wrapText(const TextStyle& style, const std::string& text, double width) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -44,6 +44,9 @@ bool fontsAvailable(std::string* missing);
 
 // Width of one line in points.
 double textWidth(const TextStyle& style, const std::string& text);
+// Width in pixels of one line as drawText sets it at `pixelsPerPoint`
+// (upright), at the font's whole pixel size.
+double renderedWidth(const TextStyle& style, const std::string& text, double pixelsPerPoint);
 // Splits a text into lines no wider than `width` (at blanks; a word longer
 // than the line is broken). "\n" forces a break.
 std::vector<std::string> wrapText(const TextStyle& style, const std::string& text, double width);

@@ -841,20 +841,52 @@ void portrait(Painter& p, double x, double y, double w, double h, const ThingOpt
   }
 }
 
-// The guard's drawing of the five ages, in order, with arrows between.
-void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
-  Fit f(p, x, y, w, h, 400, 90);
+// The guard's drawing of the five ages, in order, with arrows between: a
+// 400 x 90 design of five portraits 64 x 78 in a row, or with "rows=2" a
+// 246 x 172 design of three above two; each portrait is an 85 x 102 design
+// whose oval is 76 across.
+constexpr double kAgesW = 400, kAgesH = 90, kAgesTwoRowsW = 246, kAgesTwoRowsH = 172;
+constexpr double kAgePortraitW = 64, kAgePortraitH = 78;
+
+void agesArrow(Painter& p, Pt from, Pt to) {
   Col inkc(0.15f, 0.15f, 0.3f, 0.9f);
-  for (int i = 0; i < 5; ++i) {
-    portrait(p, 6 + i * 82, 4, 64, 78, ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
-    if (i < 4) {
-      double ax = 6 + i * 82 + 66;
-      p.stroke(Path().moveTo(ax, 45).lineTo(ax + 13, 45), 1.6, inkc, 1, Cap::Round);
-      p.fill(Path().polygon({{ax + 15, 45}, {ax + 10, 41}, {ax + 10, 49}}), inkc);
-    }
-  }
-  (void)o;
+  double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+  double ux = dx / len, uy = dy / len;
+  Pt tip{to.x, to.y}, back{to.x - ux * 5, to.y - uy * 5};
+  p.stroke(Path().moveTo(from.x, from.y).lineTo(back.x, back.y), 1.6, inkc, 1, Cap::Round);
+  p.fill(Path().polygon({tip, {back.x - uy * 4, back.y + ux * 4}, {back.x + uy * 4, back.y - ux * 4}}), inkc);
 }
+
+void ages(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
+  bool twoRows = o.num("rows", 1) == 2;
+  Fit f(p, x, y, w, h, twoRows ? kAgesTwoRowsW : kAgesW, twoRows ? kAgesTwoRowsH : kAgesH);
+  // Where each portrait's top-left corner lies in the design.
+  auto at = [twoRows](int i) {
+    if (!twoRows) return Pt{6.0 + i * 82, 4};
+    return i < 3 ? Pt{4.0 + i * 89, 4} : Pt{48.0 + (i - 3) * 89, 90};
+  };
+  for (int i = 0; i < 5; ++i) {
+    Pt a = at(i);
+    portrait(p, a.x, a.y, kAgePortraitW, kAgePortraitH,
+             ThingOptions::parse("sketch age=" + std::string(kAgesInOrder[i])));
+    if (i == 4) break;
+    Pt b = at(i + 1);
+    if (b.y == a.y)
+      agesArrow(p, {a.x + kAgePortraitW + 2, a.y + 41}, {b.x - 2, b.y + 41});
+    else  // from the end of the first row down to the start of the second
+      agesArrow(p, {a.x + 10, a.y + kAgePortraitH + 2}, {b.x + kAgePortraitW - 6, b.y + 4});
+  }
+}
+
+}  // namespace
+
+double agesFaceWidth(double w, double h, const ThingOptions& o) {
+  bool twoRows = o.num("rows", 1) == 2;
+  double k = twoRows ? std::min(w / kAgesTwoRowsW, h / kAgesTwoRowsH) : std::min(w / kAgesW, h / kAgesH);
+  return k * std::min(kAgePortraitW / 85, kAgePortraitH / 102) * 76;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- diagrams
 
@@ -881,17 +913,17 @@ void switchPanel(Painter& p, double x, double y, double w, double h, const Thing
     p.stroke(Path().moveTo(cx, 46).lineTo(cx, ky), 4, ink, 1, Cap::Round);
     p.fill(Path().circle(cx, ky, 7), red);
     p.fill(Path().polygon({{cx - 5, down ? 84.0 : 12.0}, {cx + 5, down ? 84.0 : 12.0}, {cx, down ? 92.0 : 4.0}}), red);
-    TextStyle st{Face::SansBold, 11, ink, Align::Center, 1};
-    drawText(p, st, cx, 94, std::to_string(i + 1));
+    TextStyle st{Face::SansBold, 14, ink, Align::Center, 1};
+    drawText(p, st, cx, 93, std::to_string(i + 1));
   }
   auto knob = [&](double cx, double cy, bool max, const char* name) {
     p.stroke(Path().circle(cx, cy, 14), 2, ink);
     double a = (max ? 45 : -225) * kPi / 180;
     p.stroke(Path().moveTo(cx, cy).lineTo(cx + 12 * std::cos(a), cy + 12 * std::sin(a)), 3, red, 1, Cap::Round);
-    TextStyle st{Face::SansBold, 9, ink, Align::Center, 1};
+    TextStyle st{Face::SansCondensedBold, 11, ink, Align::Center, 1};
     drawText(p, st, cx - 16, cy + 14, "min");
     drawText(p, st, cx + 16, cy + 14, "max");
-    TextStyle nt{Face::SansBold, 11, ink, Align::Center, 1};
+    TextStyle nt{Face::SansBold, 14, ink, Align::Center, 1};
     drawText(p, nt, cx, cy - 30, name);
   };
   knob(50, 134, o.get("knobA") == "max", "A");
@@ -899,9 +931,9 @@ void switchPanel(Painter& p, double x, double y, double w, double h, const Thing
   bool b = o.get("big") == "b";
   p.stroke(Path().roundRect(66, 158, 68, 30, 5), 1.5, ink);
   p.stroke(Path().moveTo(100, 182).lineTo(b ? 126 : 74, 166), 5, red, 1, Cap::Round);
-  TextStyle lt{Face::SansBold, 10, ink, Align::Center, 1};
-  drawText(p, lt, 72, 188, "a");
-  drawText(p, lt, 128, 188, "b");
+  TextStyle lt{Face::SansBold, 12, ink, Align::Center, 1};
+  drawText(p, lt, 72, 186, "a");
+  drawText(p, lt, 128, 186, "b");
   if (o.flag("battery")) {
     p.stroke(Path().roundRect(150, 162, 36, 26, 3), 1.5, ink);
     p.fill(Path().rect(156, 168, 24, 14), Col::hex("#e3b21a"));
@@ -941,6 +973,7 @@ void gauge(Painter& p, double x, double y, double w, double h, const ThingOption
 }
 
 }  // namespace
+
 
 // ---------------------------------------------------------------- public
 

@@ -52,6 +52,8 @@ void addFinalActThings(std::map<std::string, ThingDrawer>& m);
 // Draws the thing fitted into (x, y, w, h); false when the name is unknown.
 bool drawThing(Painter& p, const std::string& name, double x, double y, double w, double h, const ThingOptions& o);
 std::vector<std::string> thingNames();
+// How wide one face of the guard's ages drawing ("ages") is, drawn w x h.
+double agesFaceWidth(double w, double h, const ThingOptions& o);
 
 // The gardens' things (gardens.cpp), added to the library.
 void addGardensThings(
