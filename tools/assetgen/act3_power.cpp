@@ -135,12 +135,10 @@ void circuitTile(Painter& p, double x, double y, double w, double h, const Thing
   for (Pt c : {Pt{4, 4}, Pt{47, 4}, Pt{4, 47}, Pt{47, 47}}) p.fill(Path().circle(c.x, c.y, 1.4), kSteel);
 }
 
-// A lamp of the board, lit: its holder at the top of the place and the
-// glowing yellow bulb below it, where the board's unlit glass is.
+// A lamp of the board, lit: the glowing yellow bulb over the board's unlit
+// glass, low in the lamp's place (its holder above is the board's).
 void circuitLamp(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 34, 48, true);
-  p.fill(Path().rect(9, 2, 16, 26), kInk.lighter(0.15));
-  for (double ry = 5; ry < 28; ry += 4) p.stroke(Path().moveTo(9, ry).lineTo(25, ry), 0.8, kSteel);
   p.fill(Path().ellipse(17, 38, 17, 10), glow({17, 38}, 17, Col(1, 0.9f, 0.4f, 0.8f)));
   p.fill(Path().ellipse(17, 38, 13, 9.5),
          Paint::radial({15, 35}, 14, 10, {{0, Col::hex("#fffbe0")}, {1, Col::hex("#f4c430")}}));

@@ -228,18 +228,20 @@ void bigLever(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().circle(px, py, 8), kSteel.darker(0.3));
 }
 
-// The battery's empty slot: a dark recess with its contacts.
+// The battery's empty slot: a dark recess with its contacts, in the upper
+// half of its place (canvas 225..257), clear of the open tray that a player
+// has up to choose the battery.
 void batterySlot(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 79, 87);
   Path recess;
-  recess.roundRect(8, 24, 63, 52, 5);
+  recess.roundRect(8, 18, 63, 32, 5);
   p.fill(recess, Col::hex("#0e0f11"));
   p.stroke(recess, 2.5, kHazard);
   TextStyle st{Face::SansBold, 14, kHazard, Align::Center, 1};
   drawText(p, st, 24, 4, "+");
   drawText(p, st, 56, 4, "-");
-  p.fill(Path().rect(20, 30, 8, 6), kSteel.lighter(0.3));
-  p.fill(Path().rect(52, 30, 8, 6), kSteel.lighter(0.3));
+  p.fill(Path().rect(20, 22, 8, 5), kSteel.lighter(0.3));
+  p.fill(Path().rect(52, 22, 8, 5), kSteel.lighter(0.3));
 }
 
 // The start button: a big green push button on a black housing, with the

@@ -418,11 +418,13 @@ void statue(Painter& p, double x, double y, double w, double h, const ThingOptio
 }
 
 // The foot of a statue close up: the feet on a plinth whose panel carries
-// the inscription, in carved lines too worn to read from the picture.
+// the inscription, in carved lines too worn to read from the picture. The
+// block stands in from the spot's sides, so that where a spot starts near
+// the left edge the back arrow's corner (up to x 88) leaves it whole.
 void plinth(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 266, 244, true);
-  framed(p, Path().rect(10, 150, 246, 94), stonePaint(10, 150, 256, 244, kStone.darker(0.1)), kStone.darker(0.6), 2);
-  framed(p, Path().rect(0, 140, 266, 14), Paint(kStone), kStone.darker(0.6), 1.5);
+  framed(p, Path().rect(22, 150, 222, 94), stonePaint(22, 150, 244, 244, kStone.darker(0.1)), kStone.darker(0.6), 2);
+  framed(p, Path().rect(12, 140, 242, 14), Paint(kStone), kStone.darker(0.6), 1.5);
   framed(p, Path().roundRect(40, 164, 186, 64, 4), Paint(kStone.darker(0.2)), kStone.darker(0.55), 1.5);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 7; ++j)

@@ -163,16 +163,17 @@ void bookshelf(Painter& p, double x, double y, double w, double h, const ThingOp
 void portraitPlate(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 132, 37, true);
   bool solved = o.get("order") == "solved";
-  p.fill(Path().roundRect(0, 0, 132, 37, 4), metal(0, 0, 0, 37, kBrass));
-  p.stroke(Path().roundRect(1, 1, 130, 35, 4), 1.2, kBrass.darker(0.5));
+  // The plate's left end would lie under the notebook button (to canvas x
+  // 72): the plate starts after it, and so does its row.
+  p.fill(Path().roundRect(16, 0, 116, 37, 4), metal(0, 0, 0, 37, kBrass));
+  p.stroke(Path().roundRect(17, 1, 114, 35, 4), 1.2, kBrass.darker(0.5));
   const char* start[5] = {"old", "man", "girl", "woman", "baby"};
   const char* life[5] = {"baby", "girl", "woman", "man", "old"};
   for (int i = 0; i < 5; ++i) {
     ThingOptions po = ThingOptions::parse(std::string("age=") + (solved ? life[i] : start[i]));
-    // The plate's left end lies under the notebook button: the row starts after it.
     drawThing(p, "portrait", 18 + i * 22.5, 3, 21, 31, po);
   }
-  if (solved) p.fill(Path().roundRect(0, 0, 132, 37, 4), glow({66, 18}, 70, Col(1, 0.9f, 0.5f, 0.25f)));
+  if (solved) p.fill(Path().roundRect(16, 0, 116, 37, 4), glow({74, 18}, 70, Col(1, 0.9f, 0.5f, 0.25f)));
 }
 
 // ---------------------------------------------------------------- portraits
