@@ -446,17 +446,6 @@ void closedSafe(Painter& p, double x, double y, double w, double h, const ThingO
   rivets(p, 22, 26, 98, 132, 19);
 }
 
-// The orange key on its hook: bright enough to be seen on the wall.
-void orangeKey(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  Fit f(p, x, y, w, h, 17, 31);
-  Col orange = Col::hex("#f08a1c");
-  p.fill(Path().rect(7, 0, 3, 4), kSteel.lighter(0.2));
-  p.stroke(Path().circle(8.5, 8, 5), 2.5, orange);
-  p.fill(Path().rect(7, 12, 3.5, 17), orange);
-  p.fill(Path().rect(10.5, 22, 4, 2.5), orange);
-  p.fill(Path().rect(10.5, 26, 3, 2.5), orange);
-}
-
 }  // namespace
 
 // ---- Shared with the machine hall (act3_machines.cpp) ----
@@ -500,7 +489,6 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["burnflash"] = burnFlash;
   m["opensafe"] = openSafe;
   m["closedsafe"] = closedSafe;
-  m["orangekey"] = orangeKey;
 }
 
 }  // namespace assetgen
