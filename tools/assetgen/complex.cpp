@@ -272,9 +272,13 @@ void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOp
     p.fill(Path().rect(m, m, w - 2 * m, h - m), brushed(m, w - m, kSteel, 73));
     for (double yy = m + 20; yy < h - 20; yy += h * 0.22)
       p.stroke(Path().rect(m + 8, yy, w - 2 * m - 16, h * 0.16), 1.5, kInk.withAlpha(0.5f));
-    p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
-    p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
-    p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
+    // Its handle and lock plate, unless the door is one that no key opens
+    // ("lock=none"): a drawn lock would send a player to look for its key.
+    if (o.get("lock", "plate") != "none") {
+      p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
+      p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
+      p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
+    }
     rivets(p, m + 4, m + 4, w - m - 4, h - 4, 14);
   }
   p.stroke(Path().rect(m, m, w - 2 * m, h - m), 2, kInk);

@@ -87,7 +87,9 @@ void perch(Painter& p, double x, double y, double w, double h, const ThingOption
   p.fill(Path().rect(6, 68, 28, 4), wood.darker(0.2));
 }
 
-// The storehouse: a stone shed with a pitched roof and a padlocked door.
+// The storehouse: a stone shed with a pitched roof and a plank door with a
+// ring handle. The hub's one picture serves before and after the padlock is
+// opened, so the door shows no padlock (the storehouse's own view has it).
 void shed(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 100, 140, true);
   framed(p, Path().rect(6, 44, 88, 96), stonePaint(6, 44, 94, 140, kStone.darker(0.15)), kStone.darker(0.6), 2);
@@ -96,8 +98,7 @@ void shed(Painter& p, double x, double y, double w, double h, const ThingOptions
   Col wood = Col::hex("#5a3820");
   framed(p, Path().rect(30, 74, 40, 66), Paint(wood).withGrain(0.12f, woodTexture(7, 0.1)), wood.darker(0.6), 2);
   for (double yy : {86.0, 128.0}) p.fill(Path().rect(30, yy, 40, 4), Col::hex("#2a2a2e"));
-  p.fill(Path().roundRect(46, 104, 9, 11, 2), kGold.darker(0.2));
-  p.stroke(Path().arcTo(50.5, 104, 3.5, 4, 180, 360), 1.6, kSteel);
+  p.stroke(Path().circle(60, 108, 3.5), 1.6, kSteel);
 }
 
 // A round garden fountain: a basin, a column and an upper bowl with water.
