@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -119,6 +120,19 @@ TEST(AssetManifest, CoversEveryItemIconAtTheTraysSize) {
       EXPECT_EQ(e->size(), (std::pair<double, double>{55, 55})) << icon;
     }
   }
+}
+
+// The machine's name is spelt in the pictures' words as the banners spell
+// it ("Chronos" on the red book's cover), in both languages.
+TEST(AssetManifest, PicturesSpellTheMachineAsTheBannersDo) {
+  for (const auto& e : manifest().entries())
+    for (const auto& prop : e.props) {
+      std::string lower = prop.value;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      for (size_t at = lower.find("cronos"); at != std::string::npos; at = lower.find("cronos", at + 1))
+        ADD_FAILURE() << e.source << ":" << prop.line << " spells the machine \"" << prop.value.substr(at, 6)
+                      << "\": the banners say Chronos";
+    }
 }
 
 TEST(AssetManifest, CoversTheSixTracksAtAMinuteOrMore) {
