@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,18 +192,21 @@ TEST(EveryScreen, EveryItemLooksInTheSceneAsInItsTray) {
         std::vector<bool> held;
         for (const auto& item : game::items()) held.push_back(game::flag(game::heldField(item.stem)));
         // The item's own picture is the one that fades out as it is taken
-        // (the touch may be another's, as a painting's over the chip).
-        std::vector<std::pair<const eng::Image*, std::string>> seen;
+        // (the touch may be another's, as a painting's over the chip). The
+        // pictures are watched weakly: a touch that changes the screen
+        // takes them away.
+        std::vector<std::pair<std::weak_ptr<const eng::Node>, std::string>> seen;
         if (eng::Group* g = e.scenes().currentGroup())
           eng::forEachNode(*g, [&](const eng::Node& n) {
             if (n.kind() == eng::Node::Kind::Image && n.shown() && n.alpha > 0)
-              seen.emplace_back(static_cast<const eng::Image*>(&n), static_cast<const eng::Image&>(n).file);
+              seen.emplace_back(n.weak_from_this(), static_cast<const eng::Image&>(n).file);
           });
         handler(touch);
         // Long enough for the fade-out and for any change of screen the touch began.
         app.wait(2000);
-        for (const auto& [image, name] : seen)
-          if ((!image->shown() || image->alpha == 0) && !objectOf(name).empty()) file = name;
+        for (const auto& [watched, name] : seen)
+          if (auto image = watched.lock())
+            if ((!image->shown() || image->alpha == 0) && !objectOf(name).empty()) file = name;
         for (size_t k = 0; k < held.size(); ++k)
           if (!held[k] && game::flag(game::heldField(game::items()[k].stem)) && !file.empty())
             takenFrom.emplace(std::string(game::items()[k].stem), file);
