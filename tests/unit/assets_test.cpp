@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -23,6 +24,7 @@
 #include "core/fields.h"
 #include "core/game_state.h"
 #include "core/inventory/items.h"
+#include "core/patterns/scene.h"
 #include "demo/demo_screen.h"
 #include "documents/document_table.h"
 #include "engine/assets.h"
@@ -120,6 +122,19 @@ TEST(AssetManifest, CoversEveryItemIconAtTheTraysSize) {
       EXPECT_EQ(e->size(), (std::pair<double, double>{55, 55})) << icon;
     }
   }
+}
+
+// The machine's name is spelt in the pictures' words as the banners spell
+// it ("Chronos" on the red book's cover), in both languages.
+TEST(AssetManifest, PicturesSpellTheMachineAsTheBannersDo) {
+  for (const auto& e : manifest().entries())
+    for (const auto& prop : e.props) {
+      std::string lower = prop.value;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      for (size_t at = lower.find("cronos"); at != std::string::npos; at = lower.find("cronos", at + 1))
+        ADD_FAILURE() << e.source << ":" << prop.line << " spells the machine \"" << prop.value.substr(at, 6)
+                      << "\": the banners say Chronos";
+    }
 }
 
 TEST(AssetManifest, CoversTheSixTracksAtAMinuteOrMore) {
@@ -290,15 +305,28 @@ std::set<std::string> regionNames(const Entry& e) {
   return names;
 }
 
-// The share of a rectangle's pixels that a drawing covers.
-double coveredShare(const assetgen::Canvas& c, const Rect& r) {
+// The share of a rectangle's pixels that a drawing covers; pixels under any
+// of `hidden` (the overlay's buttons) count as not covered, since a player
+// sees none of them.
+double coveredShare(const assetgen::Canvas& c, const Rect& r, const std::vector<Rect>& hidden = {}) {
   int covered = 0, all = 0;
   for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
     for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) {
       ++all;
-      if (c.px(x, y)[3] > 0.15f) ++covered;
+      bool underButton = false;
+      for (const Rect& b : hidden) underButton = underButton || (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1);
+      if (!underButton && c.px(x, y)[3] > 0.15f) ++covered;
     }
   return all ? static_cast<double>(covered) / all : 0;
+}
+
+// What stands over every scene: the overlay's notebook button, menu button
+// and tray toggle, and the screen's own back arrow when it has one.
+std::vector<Rect> overlayButtons(const assetgen::ScreenListing& l) {
+  std::vector<Rect> buttons{{12, 10, 72, 44}, {417, 262, 475, 320}, {10, 256, 77, 314}};
+  for (const auto& n : l.nodes)
+    if (n.kind == "image" && n.shown && n.name == patterns::kBackArrowNode) buttons.push_back(onCanvas(n));
+  return buttons;
 }
 
 // A player finds a spot to touch only where something is drawn: a picture of
@@ -357,6 +385,62 @@ TEST_F(ScreensLoad, EveryHotspotHasSomethingDrawnWhereItIs) {
       double share = coveredShare(*alone, r);
       EXPECT_GE(share, kDrawnShare) << where << ": its region draws on only " << share * 100
                                     << "% of the spot; draw the thing inside the hotspot's rectangle";
+      // The same thing as a player sees it, the corner buttons over it.
+      double seen = coveredShare(*alone, r, overlayButtons(l));
+      EXPECT_GE(seen, kDrawnShare) << where << ": outside the overlay's buttons its region draws on only "
+                                   << seen * 100 << "% of the spot; draw the thing where no button covers it";
+    }
+  }
+}
+
+// What a picture of a scene shows must not lie under the overlay's corner
+// buttons or the screen's back arrow: a lamp, a key or a slot drawn there is
+// one a player never sees. Each picture is drawn alone, at its place, and
+// the share of its drawn pixels under the buttons is held low; lower still
+// for a small thing that takes a touch (a crowbar, a card), which has no
+// part to spare, than for a large one whose corner a button may overlap (a
+// tapestry).
+TEST_F(ScreensLoad, NoPictureLiesUnderTheButtons) {
+  constexpr double kMostUnder = 0.2;        // of any picture's drawn pixels
+  constexpr double kMostUnderSmall = 0.05;  // of a small touchable one's
+  constexpr double kSmall = 480 * 320 / 8.0;
+  std::set<std::string> judged;
+  for (const auto& l : *listings_) {
+    if (l.screen == demo::kScreenName) continue;
+    std::vector<Rect> buttons = overlayButtons(l);
+    for (const auto& n : l.nodes) {
+      if (n.kind != "image" || !n.shown || n.file.empty() || assetgen::isBackgroundFile(n.file)) continue;
+      // The back arrow itself, and the covers that stand for a whole part of
+      // the view (a wall, a door frame), which the buttons always overlap.
+      if (n.name == patterns::kBackArrowNode || n.w * n.h > 480 * 320 / 4.0) continue;
+      const Entry* e = manifest().find(n.file);
+      if (!e || e->get("kind") != "object") continue;
+      std::ostringstream key;
+      key << n.file << '|' << n.x << ',' << n.y << ',' << n.w << ',' << n.h << '|' << l.screen;
+      if (!judged.insert(key.str()).second) continue;
+      std::string lang = assetgen::expandLanguages(e->pattern).size() > 1 ? l.lang : std::string();
+      std::unique_ptr<assetgen::Canvas> picture;
+      std::string error;
+      ASSERT_TRUE(assetgen::drawPicture(*e, manifest(), n.file, lang, {}, 1, picture, error)) << error;
+      // Each drawn pixel of the picture, at its place on the canvas.
+      int drawn = 0, under = 0;
+      for (int py = 0; py < picture->height(); ++py)
+        for (int px = 0; px < picture->width(); ++px) {
+          if (picture->px(px, py)[3] <= 0.15f) continue;
+          double cx = n.x + (px + 0.5) * n.w / picture->width(), cy = n.y + (py + 0.5) * n.h / picture->height();
+          if (cx < 0 || cy < 0 || cx >= 480 || cy >= 320) continue;
+          ++drawn;
+          for (const Rect& b : buttons)
+            if (cx >= b.x0 && cx < b.x1 && cy >= b.y0 && cy < b.y1) {
+              ++under;
+              break;
+            }
+        }
+      double share = drawn ? static_cast<double>(under) / drawn : 0;
+      double most = n.touch && n.w * n.h <= kSmall ? kMostUnderSmall : kMostUnder;
+      EXPECT_LE(share, most) << n.file << " on " << l.screen << " (" << l.lang << "): " << share * 100
+                             << "% of what it draws lies under the overlay's buttons or the back arrow; draw the"
+                             << " thing in the part of its picture clear of them";
     }
   }
 }

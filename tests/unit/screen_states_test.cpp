@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "assetgen/manifest.h"
 #include "core/fields.h"
 #include "core/game_state.h"
+#include "core/inventory/items.h"
 #include "core/patterns/banner.h"
 #include "core/patterns/clue_photo.h"
 #include "core/patterns/scene.h"
@@ -150,6 +152,115 @@ TEST(EveryScreen, EveryLookInBothLanguagesAndScalesHasItsFilesItsBannersOnTopAnd
       EXPECT_GT(looks.screens(), 100);
       for (const auto& f : looks.faults()) ADD_FAILURE() << f;
     }
+}
+
+// The thing a picture's manifest entry draws, as far as it tells the object
+// apart: the thing's name and its style, colour and mark (not its angle, its
+// state or where in the picture it lies).
+std::string objectOf(const std::string& file) {
+  const assetgen::Entry* e = manifest().find(file);
+  if (!e || !e->has("icon")) return {};
+  std::vector<std::string> words = assetgen::words(e->get("icon"));
+  if (words.empty()) return {};
+  std::string object = words[0];
+  for (size_t i = 1; i < words.size(); ++i)
+    for (const char* key : {"style=", "colour=", "mark="})
+      if (words[i].rfind(key, 0) == 0) object += " " + words[i];
+  return object;
+}
+
+// A player takes an item from a picture in a scene and then finds it in the
+// tray: both must show the same object. Everything that takes a touch in
+// every screen, fresh and with each flag it reads set, is touched once; a
+// touch that gives an item pairs the picture that fades as it is taken (or
+// the one touched) with the item's tray icon.
+TEST(EveryScreen, EveryItemLooksInTheSceneAsInItsTray) {
+  eng::HeadlessOptions o;
+  o.deviceLanguage = "en";
+  o.platform = "Linux";
+  o.assetRoots = {MANOR_ASSET_DIR};
+  o.echoConsole = false;
+  eng::HeadlessApp app(o, manorStart);
+  eng::Engine& e = app.engine();
+  // Builds the screen from a new game's fields with `flag` set; returns the
+  // fields it read and what takes a touch (pictures and spots), in drawing order.
+  auto build = [&](const std::string& screen, int flag, std::vector<const eng::Node*>& touchable) {
+    game::state().setNewGameDefaults();
+    if (flag) game::state().set(game::savedField(flag).name, 1);
+    std::set<int> reads;
+    e.scenes().closePopup();
+    game::state().notedReads = &reads;
+    e.scenes().change(screen, eng::Transition::None);
+    app.frame();
+    game::state().notedReads = nullptr;
+    app.frame();
+    touchable.clear();
+    if (eng::Group* g = e.scenes().currentGroup())
+      eng::forEachNode(*g, [&](const eng::Node& n) {
+        if (n.hasHandler() && n.acceptsTouches()) touchable.push_back(&n);
+      });
+    return reads;
+  };
+  std::map<std::string, std::string> takenFrom;  // item stem -> the scene picture it came from
+  std::vector<const eng::Node*> touchable;
+  for (const auto& screen : e.scenes().names()) {
+    std::vector<int> looks{0};
+    for (int pos : build(screen, 0, touchable))
+      if (pos >= game::kFirstStoryField && pos <= game::kLastStoryField) looks.push_back(pos);
+    for (int flag : looks) {
+      build(screen, flag, touchable);
+      for (size_t i = 0, count = touchable.size(); i < count; ++i) {
+        build(screen, flag, touchable);
+        if (i >= touchable.size()) break;
+        const eng::Node* picture = touchable[i];
+        std::string file =
+            picture->kind() == eng::Node::Kind::Image ? static_cast<const eng::Image*>(picture)->file : std::string();
+        // The picture's own touch, as if nothing lay over it.
+        eng::Touch touch;
+        touch.phase = eng::Touch::Phase::Ended;
+        touch.point = picture->worldTransform().apply({picture->size().x / 2, picture->size().y / 2});
+        eng::TouchHandler handler = picture->handler();
+        std::vector<bool> held;
+        for (const auto& item : game::items()) held.push_back(game::flag(game::heldField(item.stem)));
+        // The item's own picture is the one that fades out as it is taken
+        // (the touch may be another's, as a painting's over the chip). The
+        // pictures are watched weakly: a touch that changes the screen
+        // takes them away.
+        std::vector<std::pair<std::weak_ptr<const eng::Node>, std::string>> seen;
+        if (eng::Group* g = e.scenes().currentGroup())
+          eng::forEachNode(*g, [&](const eng::Node& n) {
+            if (n.kind() == eng::Node::Kind::Image && n.shown() && n.alpha > 0)
+              seen.emplace_back(n.weak_from_this(), static_cast<const eng::Image&>(n).file);
+          });
+        handler(touch);
+        // Long enough for the fade-out and for any change of screen the touch began.
+        app.wait(2000);
+        for (const auto& [watched, name] : seen)
+          if (auto image = watched.lock())
+            if ((!image->shown() || image->alpha == 0) && !objectOf(name).empty()) file = name;
+        for (size_t k = 0; k < held.size(); ++k)
+          if (!held[k] && game::flag(game::heldField(game::items()[k].stem)) && !file.empty())
+            takenFrom.emplace(std::string(game::items()[k].stem), file);
+      }
+    }
+  }
+  // The key in the lion's mouth, the books, the keys of the complex: most
+  // items are taken from a picture; each of those must match its icon.
+  EXPECT_GE(takenFrom.size(), 20u);
+  // Things drawn as they lie in a scene by a drawer of their own, and as
+  // an icon by another: the same object in another pose.
+  const std::map<std::string, std::string> samePose{{"handslying", "clockhands"}, {"bulbonside", "bulb"},
+                                                    {"winebottle", "bottle"},     {"reelonfloor", "film"},
+                                                    {"standingshovel", "shovel"}};
+  for (const auto& [stem, file] : takenFrom) {
+    const game::Item& item = game::items()[game::itemIndex(stem)];
+    std::string inScene = objectOf(file), inTray = objectOf(std::string(item.normalIcon));
+    if (inScene.empty()) continue;  // a picture that is not drawn from the things' library
+    std::string name = assetgen::words(inScene)[0];
+    if (samePose.count(name)) inScene.replace(0, name.size(), samePose.at(name));
+    EXPECT_EQ(inScene, inTray) << "item " << stem << ": taken from " << file << " but shown in the tray as "
+                               << item.normalIcon;
+  }
 }
 
 }  // namespace

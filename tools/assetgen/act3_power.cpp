@@ -82,12 +82,14 @@ void circuitBoard(Painter& p, double x, double y, double w, double h, const Thin
   p.fill(Path().roundRect(414, 14, 53, 48, 5), kSteel.darker(0.2));
   p.stroke(Path().roundRect(414, 14, 53, 48, 5), 1.5, kInk);
   p.fill(Path().polygon({{446, 19}, {428, 41}, {440, 41}, {434, 58}, {454, 34}, {442, 34}}), Col::hex("#f2c230"));
-  // Lamp sockets, unlit: grey glass on a black base.
+  // Lamp sockets, unlit: a ribbed black holder on the board with the grey
+  // glass below it, low in the lamp's place so that the notebook button in
+  // the corner leaves the first lamp's glass in view.
   for (double lx : {16.0, 66.0, 117.5, 166.0, 217.5, 267.0}) {
-    p.fill(Path().ellipse(lx + 17, 30, 13, 15), Col(0.55f, 0.58f, 0.6f, 0.9f));
-    p.stroke(Path().ellipse(lx + 17, 30, 13, 15), 1.2, kInk);
-    p.fill(Path().rect(lx + 9, 43, 16, 17), kInk.lighter(0.15));
-    for (double ry = 46; ry < 60; ry += 4) p.stroke(Path().moveTo(lx + 9, ry).lineTo(lx + 25, ry), 0.8, kSteel);
+    p.fill(Path().rect(lx + 9, 16, 16, 26), kInk.lighter(0.15));
+    for (double ry = 19; ry < 42; ry += 4) p.stroke(Path().moveTo(lx + 9, ry).lineTo(lx + 25, ry), 0.8, kSteel);
+    p.fill(Path().ellipse(lx + 17, 52, 13, 9.5), Col(0.55f, 0.58f, 0.6f, 0.9f));
+    p.stroke(Path().ellipse(lx + 17, 52, 13, 9.5), 1.2, kInk);
   }
   // A bracket and numeral under each pair of lamps: circuits 1, 2 and 3.
   TextStyle num{Face::SansBold, 11, Col(0.9f, 0.92f, 0.85f, 1), Align::Center, 1};
@@ -133,15 +135,15 @@ void circuitTile(Painter& p, double x, double y, double w, double h, const Thing
   for (Pt c : {Pt{4, 4}, Pt{47, 4}, Pt{4, 47}, Pt{47, 47}}) p.fill(Path().circle(c.x, c.y, 1.4), kSteel);
 }
 
-// A lamp of the board, lit: a glowing yellow bulb on its base.
+// A lamp of the board, lit: the glowing yellow bulb over the board's unlit
+// glass, low in the lamp's place (its holder above is the board's).
 void circuitLamp(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 34, 48, true);
-  p.fill(Path().ellipse(17, 16, 17, 16), glow({17, 16}, 17, Col(1, 0.9f, 0.4f, 0.8f)));
-  p.fill(Path().ellipse(17, 16, 13, 15), Paint::radial({15, 12}, 14, 16, {{0, Col::hex("#fffbe0")}, {1, Col::hex("#f4c430")}}));
-  p.stroke(Path().ellipse(17, 16, 13, 15), 1.2, Col::hex("#a5781a"));
-  p.stroke(Path().moveTo(12, 22).lineTo(15, 12).lineTo(19, 20).lineTo(22, 12), 1.2, Col::hex("#fff6c8"));
-  p.fill(Path().rect(9, 29, 16, 17), kInk.lighter(0.15));
-  for (double ry = 32; ry < 46; ry += 4) p.stroke(Path().moveTo(9, ry).lineTo(25, ry), 0.8, kSteel);
+  p.fill(Path().ellipse(17, 38, 17, 10), glow({17, 38}, 17, Col(1, 0.9f, 0.4f, 0.8f)));
+  p.fill(Path().ellipse(17, 38, 13, 9.5),
+         Paint::radial({15, 35}, 14, 10, {{0, Col::hex("#fffbe0")}, {1, Col::hex("#f4c430")}}));
+  p.stroke(Path().ellipse(17, 38, 13, 9.5), 1.2, Col::hex("#a5781a"));
+  p.stroke(Path().moveTo(11, 41).lineTo(14, 34).lineTo(17, 40).lineTo(20, 34).lineTo(23, 41), 1.2, Col::hex("#fff6c8"));
 }
 
 // A cover plate: brushed steel with four screws and a lightning sign.
@@ -208,7 +210,9 @@ void wallGauge(Painter& p, double x, double y, double w, double h, const ThingOp
     p.stroke(Path().moveTo(polar(c, 52, deg).x, polar(c, 52, deg).y).lineTo(polar(c, 62, deg).x, polar(c, 62, deg).y),
              2, kInk);
   p.stroke(Path().arcTo(c.x, c.y, 58, 58, 30 - 90, 60 - 90), 7, kDanger);
-  Pt tip = polar(c, 56, 28);
+  // The needle stands upright, mid-scale: the room's one background serves
+  // before and after the pressure is set, so it reads neither.
+  Pt tip = polar(c, 56, 0);
   p.stroke(Path().moveTo(c.x, c.y).lineTo(tip.x, tip.y), 4, kInk, 1, Cap::Round);
   p.fill(Path().circle(c.x, c.y, 7), kInk);
   p.fill(Path().ellipse(c.x - 22, c.y - 30, 22, 12), Col(1, 1, 1, 0.25f));

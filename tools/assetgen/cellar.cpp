@@ -324,16 +324,42 @@ void barrelStack(Painter& p, double x, double y, double w, double h, const Thing
     for (int i = 0; i < 2; ++i) barrelEnd(p, x + r * 1.05 + i * r * 2.1, by, r, 61 + n * 2 + i);
 }
 
-// A dark archway into the back of the cellar.
+// The archway into the back of the cellar, drawn as a way through: a brick
+// tunnel whose vaults recede to a faint light at its far end, its floor
+// running away from the sill.
 void cellarArchway(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  Path a;
-  a.moveTo(x, y + h)
-      .lineTo(x, y + w / 2)
-      .arcTo(x + w / 2, y + w / 2, w / 2, w / 2, 180, 360)
-      .lineTo(x + w, y + h)
-      .close();
-  p.fill(a, Paint::linear({0, y}, {0, y + h}, Col::hex("#020202"), Col::hex("#241a12")));
-  p.stroke(a, 5, Col::hex("#4a2a1e"));
+  auto arch = [](double ax, double ay, double aw, double ah) {
+    Path a;
+    a.moveTo(ax, ay + ah)
+        .lineTo(ax, ay + aw / 2)
+        .arcTo(ax + aw / 2, ay + aw / 2, aw / 2, aw / 2, 180, 360)
+        .lineTo(ax + aw, ay + ah)
+        .close();
+    return a;
+  };
+  Path opening = arch(x, y, w, h);
+  p.fill(opening, Col::hex("#0a0604"));
+  // The vaults, each smaller and dimmer toward the far end, and the far
+  // opening lit by the cellar beyond.
+  double cx = x + w / 2, bottom = y + h;
+  for (int i = 1; i <= 3; ++i) {
+    double t = i / 4.0, aw = w * (1 - 0.6 * t), ah = h * (1 - 0.45 * t);
+    p.stroke(arch(cx - aw / 2, bottom - ah - h * 0.12 * t, aw, ah), 2.5 - 0.5 * i,
+             Col::hex("#6a3a26").withAlpha(0.9f - 0.2f * i));
+  }
+  double fw = w * 0.32, fh = h * 0.42, fy = bottom - fh - h * 0.14;
+  p.fill(arch(cx - fw / 2, fy, fw, fh), Paint::radial({cx, fy + fh * 0.6}, fw, fh,
+                                                       {{0, Col::hex("#c89050")}, {1, Col::hex("#5a3420")}}));
+  // The floor: from the sill to the far opening's foot, with joints.
+  Path floor;
+  floor.polygon({{x + 3, bottom}, {x + w - 3, bottom}, {cx + fw / 2, fy + fh}, {cx - fw / 2, fy + fh}});
+  p.fill(floor, Paint::linear({0, fy + fh}, {0, bottom}, Col::hex("#5a4030"), Col::hex("#2a1c14")));
+  for (int i = 1; i < 4; ++i) {
+    double t = i / 4.0, ly = fy + fh + (bottom - fy - fh) * t * t;
+    double half = fw / 2 + (w / 2 - 3 - fw / 2) * t * t;
+    p.stroke(Path().moveTo(cx - half, ly).lineTo(cx + half, ly), 0.8, Col(0, 0, 0, 0.45f));
+  }
+  p.stroke(opening, 5, Col::hex("#4a2a1e"));
 }
 
 // The barrel wall close up: six barrels round a central one, their rims

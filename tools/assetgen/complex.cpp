@@ -132,7 +132,8 @@ void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOp
            kHazard.withAlpha(0.85f));
   }
   if (panel.w > 0) {
-    // The panel's grey housing, its cover open on rows of switches.
+    // The panel's grey housing, its cover open on its four levers, all up as
+    // the panel is found (the close-up opens with every lever up).
     Path box;
     box.roundRect(panel.x + 4, panel.y + 4, panel.w - 8, panel.h - 8, 5);
     p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
@@ -141,7 +142,7 @@ void doorFrame(Painter& p, double x, double y, double w, double h, const ThingOp
     for (int i = 0; i < 4; ++i) {
       double lx = panel.x + 18 + i * 22;
       p.fill(Path().roundRect(lx, panel.y + 20, 12, 38, 2), kInk);
-      p.fill(Path().circle(lx + 6, panel.y + (i % 2 ? 28 : 50), 5), kRed);
+      p.fill(Path().circle(lx + 6, panel.y + 28, 5), kRed);
     }
     p.fill(Path().circle(panel.x + 30, panel.y + 86, 11), kInk);
     p.fill(Path().circle(panel.x + 70, panel.y + 86, 11), kInk);
@@ -227,18 +228,20 @@ void bigLever(Painter& p, double x, double y, double w, double h, const ThingOpt
   p.fill(Path().circle(px, py, 8), kSteel.darker(0.3));
 }
 
-// The battery's empty slot: a dark recess with its contacts.
+// The battery's empty slot: a dark recess with its contacts, in the upper
+// half of its place (canvas 225..257), clear of the open tray that a player
+// has up to choose the battery.
 void batterySlot(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 79, 87);
   Path recess;
-  recess.roundRect(8, 24, 63, 52, 5);
+  recess.roundRect(8, 18, 63, 32, 5);
   p.fill(recess, Col::hex("#0e0f11"));
   p.stroke(recess, 2.5, kHazard);
   TextStyle st{Face::SansBold, 14, kHazard, Align::Center, 1};
   drawText(p, st, 24, 4, "+");
   drawText(p, st, 56, 4, "-");
-  p.fill(Path().rect(20, 30, 8, 6), kSteel.lighter(0.3));
-  p.fill(Path().rect(52, 30, 8, 6), kSteel.lighter(0.3));
+  p.fill(Path().rect(20, 22, 8, 5), kSteel.lighter(0.3));
+  p.fill(Path().rect(52, 22, 8, 5), kSteel.lighter(0.3));
 }
 
 // The start button: a big green push button on a black housing, with the
@@ -269,9 +272,13 @@ void steelDoor(Painter& p, double x, double y, double w, double h, const ThingOp
     p.fill(Path().rect(m, m, w - 2 * m, h - m), brushed(m, w - m, kSteel, 73));
     for (double yy = m + 20; yy < h - 20; yy += h * 0.22)
       p.stroke(Path().rect(m + 8, yy, w - 2 * m - 16, h * 0.16), 1.5, kInk.withAlpha(0.5f));
-    p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
-    p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
-    p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
+    // Its handle and lock plate, unless the door is one that no key opens
+    // ("lock=none"): a drawn lock would send a player to look for its key.
+    if (o.get("lock", "plate") != "none") {
+      p.fill(Path().roundRect(w * 0.72, h * 0.5, w * 0.12, h * 0.05, 3), kHazard);
+      p.fill(Path().rect(w * 0.3, h * 0.12, w * 0.4, h * 0.1), kHazard);
+      p.fill(Path().circle(w * 0.5, h * 0.17, h * 0.03), kInk);
+    }
     rivets(p, m + 4, m + 4, w - m - 4, h - 4, 14);
   }
   p.stroke(Path().rect(m, m, w - 2 * m, h - m), 2, kInk);
@@ -408,46 +415,39 @@ void burnFlash(Painter& p, double x, double y, double w, double h, const ThingOp
          Paint::radial({240, 160}, 300, 220, {{0, Col(1, 0.3f, 0.1f, 0.25f)}, {1, Col(0.8f, 0.05f, 0, 0.85f)}}));
 }
 
-// The janitor's safe standing open: a thick steel box, its door swung to
-// the right, a dark inside with one shelf.
+// The janitor's safe standing open: the same steel box as the shut one and
+// in the same place on the wall (the shut box is 16..113 x 76..194 on the
+// canvas, this picture starts at 15.5, 56), its door swung to the right, a
+// dark inside with one shelf.
 void openSafe(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 194, 264, true);
   Path box;
-  box.rect(4, 40, 130, 150);
+  box.rect(0.5, 20, 97, 118);
   p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
-  p.fill(box, brushed(4, 134, Col::hex("#5b6268"), 101));
-  p.fill(Path().rect(16, 52, 106, 126), Paint::linear({0, 52}, {0, 178}, Col::hex("#141517"), Col::hex("#2b2d30")));
-  p.fill(Path().rect(16, 150, 106, 6), kSteel.darker(0.2));
+  p.fill(box, brushed(0.5, 97.5, Col::hex("#5b6268"), 101));
+  p.stroke(box, 2, kInk);
+  p.fill(Path().rect(9, 28, 80, 102), Paint::linear({0, 28}, {0, 130}, Col::hex("#141517"), Col::hex("#2b2d30")));
+  p.fill(Path().rect(9, 124, 80, 6), kSteel.darker(0.2));
   // The door, swung open and seen edge-on beside the box.
-  p.fill(Path().polygon({{134, 40}, {186, 56}, {186, 176}, {134, 190}}), brushed(134, 186, Col::hex("#6a7178"), 102));
-  p.fill(Path().circle(166, 112, 9), kInk);
-  p.stroke(Path().circle(166, 112, 9), 2, kSteel.lighter(0.4));
+  p.fill(Path().polygon({{97.5, 20}, {140, 34}, {140, 124}, {97.5, 138}}), brushed(97.5, 140, Col::hex("#6a7178"), 102));
+  p.stroke(Path().polygon({{97.5, 20}, {140, 34}, {140, 124}, {97.5, 138}}), 1.5, kInk);
+  p.fill(Path().circle(122, 79, 7), kInk);
+  p.stroke(Path().circle(122, 79, 7), 2, kSteel.lighter(0.4));
 }
 
 // The janitor's safe, shut: a steel box with a keyhole plate for a coded key.
 void closedSafe(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 119, 144);
   Path box;
-  box.rect(6, 20, 107, 118);
+  box.rect(16, 20, 97, 118);
   p.shadow(box, Col(0, 0, 0, 0.6f), 4, 2, 3);
-  p.fill(box, brushed(6, 113, Col::hex("#5b6268"), 103));
+  p.fill(box, brushed(16, 113, Col::hex("#5b6268"), 103));
   p.stroke(box, 2, kInk);
-  p.stroke(Path().rect(16, 30, 87, 98), 1.5, kInk.withAlpha(0.6f));
-  p.fill(Path().roundRect(48, 60, 24, 36, 4), kHazard);
-  p.fill(Path().rect(57, 70, 6, 16), kInk);
-  p.fill(Path().roundRect(84, 70, 8, 20, 3), kSteel.lighter(0.3));
-  rivets(p, 12, 26, 107, 132, 19);
-}
-
-// The orange key on its hook: bright enough to be seen on the wall.
-void orangeKey(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
-  Fit f(p, x, y, w, h, 17, 31);
-  Col orange = Col::hex("#f08a1c");
-  p.fill(Path().rect(7, 0, 3, 4), kSteel.lighter(0.2));
-  p.stroke(Path().circle(8.5, 8, 5), 2.5, orange);
-  p.fill(Path().rect(7, 12, 3.5, 17), orange);
-  p.fill(Path().rect(10.5, 22, 4, 2.5), orange);
-  p.fill(Path().rect(10.5, 26, 3, 2.5), orange);
+  p.stroke(Path().rect(26, 30, 77, 98), 1.5, kInk.withAlpha(0.6f));
+  p.fill(Path().roundRect(52.5, 60, 24, 36, 4), kHazard);
+  p.fill(Path().rect(61.5, 70, 6, 16), kInk);
+  p.fill(Path().roundRect(90, 70, 8, 20, 3), kSteel.lighter(0.3));
+  rivets(p, 22, 26, 98, 132, 19);
 }
 
 }  // namespace
@@ -493,7 +493,6 @@ void addComplexThings(std::map<std::string, ThingDrawer>& m) {
   m["burnflash"] = burnFlash;
   m["opensafe"] = openSafe;
   m["closedsafe"] = closedSafe;
-  m["orangekey"] = orangeKey;
 }
 
 }  // namespace assetgen

@@ -50,7 +50,7 @@ void labRoom(Painter& p, double x, double y, double w, double h, const ThingOpti
 
 // The time machine: a great ring of brass and steel round a glowing core,
 // with cables down to the floor and a nameplate.
-void cronos(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
+void chronos(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit fit(p, x, y, w, h, 300, 220);
   double cx = 150, cy = 100;
   for (int i = 0; i < 6; ++i) {
@@ -70,7 +70,7 @@ void cronos(Painter& p, double x, double y, double w, double h, const ThingOptio
   p.fill(Path().circle(cx, cy, 24), Col(0.9f, 0.97f, 1, 0.95f));
   p.fill(Path().roundRect(cx - 40, 196, 80, 18, 3), kBrass.darker(0.3));
   TextStyle plate{Face::SerifBold, 12, Col::hex("#f0e0b0"), Align::Center, 1};
-  drawTextCentred(p, plate, cx, 205, "CRONOS");
+  drawTextCentred(p, plate, cx, 205, "CHRONOS");
 }
 
 // A console on legs: a sloping desk with dials, lamps, a lever and the
@@ -294,7 +294,7 @@ void endingPage(DrawContext& c) {
 
 void addFinalActThings(std::map<std::string, ThingDrawer>& m) {
   m["labroom"] = labRoom;
-  m["cronos"] = cronos;
+  m["chronos"] = chronos;
   m["controlpanel"] = controlPanel;
   m["floorpaper"] = floorPaper;
   m["bigbutton"] = bigButton;

@@ -75,8 +75,8 @@ void labRoom(Painter& p, double x, double y, double w, double h, const ThingOpti
   // Benches with glassware, away from where the room's door and paper lie.
   auto bench = [&](double bx, double bw) {
     p.fill(Path().rect(bx, 196, bw, 8), brushed(bx, bx + bw, kSteel.lighter(0.2), 100 + seed));
+    // A plain steel front: no door or drawer is drawn, since none opens.
     p.fill(Path().rect(bx + 4, 204, bw - 8, 46), kSteel.darker(0.45));
-    for (double dx = 8; dx + 12 < bw; dx += 34) p.stroke(Path().rect(bx + dx, 210, 26, 34), 1, kInk.withAlpha(0.5f));
     for (double fx = bx + 14; fx < bx + bw - 10; fx += 26) flask(p, fx, 196, 14 + std::fmod(fx * 7, 9));
   };
   // A cabinet of dials and lamps on the wall.

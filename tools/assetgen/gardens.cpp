@@ -87,7 +87,9 @@ void perch(Painter& p, double x, double y, double w, double h, const ThingOption
   p.fill(Path().rect(6, 68, 28, 4), wood.darker(0.2));
 }
 
-// The storehouse: a stone shed with a pitched roof and a padlocked door.
+// The storehouse: a stone shed with a pitched roof and a plank door with a
+// ring handle. The hub's one picture serves before and after the padlock is
+// opened, so the door shows no padlock (the storehouse's own view has it).
 void shed(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 100, 140, true);
   framed(p, Path().rect(6, 44, 88, 96), stonePaint(6, 44, 94, 140, kStone.darker(0.15)), kStone.darker(0.6), 2);
@@ -96,8 +98,7 @@ void shed(Painter& p, double x, double y, double w, double h, const ThingOptions
   Col wood = Col::hex("#5a3820");
   framed(p, Path().rect(30, 74, 40, 66), Paint(wood).withGrain(0.12f, woodTexture(7, 0.1)), wood.darker(0.6), 2);
   for (double yy : {86.0, 128.0}) p.fill(Path().rect(30, yy, 40, 4), Col::hex("#2a2a2e"));
-  p.fill(Path().roundRect(46, 104, 9, 11, 2), kGold.darker(0.2));
-  p.stroke(Path().arcTo(50.5, 104, 3.5, 4, 180, 360), 1.6, kSteel);
+  p.stroke(Path().circle(60, 108, 3.5), 1.6, kSteel);
 }
 
 // A round garden fountain: a basin, a column and an upper bowl with water.
@@ -418,11 +419,13 @@ void statue(Painter& p, double x, double y, double w, double h, const ThingOptio
 }
 
 // The foot of a statue close up: the feet on a plinth whose panel carries
-// the inscription, in carved lines too worn to read from the picture.
+// the inscription, in carved lines too worn to read from the picture. The
+// block stands in from the spot's sides, so that where a spot starts near
+// the left edge the back arrow's corner (up to x 88) leaves it whole.
 void plinth(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 266, 244, true);
-  framed(p, Path().rect(10, 150, 246, 94), stonePaint(10, 150, 256, 244, kStone.darker(0.1)), kStone.darker(0.6), 2);
-  framed(p, Path().rect(0, 140, 266, 14), Paint(kStone), kStone.darker(0.6), 1.5);
+  framed(p, Path().rect(22, 150, 222, 94), stonePaint(22, 150, 244, 244, kStone.darker(0.1)), kStone.darker(0.6), 2);
+  framed(p, Path().rect(12, 140, 242, 14), Paint(kStone), kStone.darker(0.6), 1.5);
   framed(p, Path().roundRect(40, 164, 186, 64, 4), Paint(kStone.darker(0.2)), kStone.darker(0.55), 1.5);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 7; ++j)

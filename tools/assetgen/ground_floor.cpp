@@ -163,22 +163,23 @@ void bookshelf(Painter& p, double x, double y, double w, double h, const ThingOp
 void portraitPlate(Painter& p, double x, double y, double w, double h, const ThingOptions& o) {
   Fit f(p, x, y, w, h, 132, 37, true);
   bool solved = o.get("order") == "solved";
-  p.fill(Path().roundRect(0, 0, 132, 37, 4), metal(0, 0, 0, 37, kBrass));
-  p.stroke(Path().roundRect(1, 1, 130, 35, 4), 1.2, kBrass.darker(0.5));
+  // The plate's left end would lie under the notebook button (to canvas x
+  // 72): the plate starts after it, and so does its row.
+  p.fill(Path().roundRect(16, 0, 116, 37, 4), metal(0, 0, 0, 37, kBrass));
+  p.stroke(Path().roundRect(17, 1, 114, 35, 4), 1.2, kBrass.darker(0.5));
   const char* start[5] = {"old", "man", "girl", "woman", "baby"};
   const char* life[5] = {"baby", "girl", "woman", "man", "old"};
   for (int i = 0; i < 5; ++i) {
     ThingOptions po = ThingOptions::parse(std::string("age=") + (solved ? life[i] : start[i]));
-    // The plate's left end lies under the notebook button: the row starts after it.
     drawThing(p, "portrait", 18 + i * 22.5, 3, 21, 31, po);
   }
-  if (solved) p.fill(Path().roundRect(0, 0, 132, 37, 4), glow({66, 18}, 70, Col(1, 0.9f, 0.5f, 0.25f)));
+  if (solved) p.fill(Path().roundRect(16, 0, 116, 37, 4), glow({74, 18}, 70, Col(1, 0.9f, 0.5f, 0.25f)));
 }
 
 // ---------------------------------------------------------------- portraits
 
 // The wall above the fireplace in close-up: panelled wood, five nails, the
-// mantel's edge and a brass plaque with an hourglass under the row.
+// mantel's edge and an hourglass carved in the panel under the row.
 void portraitWall(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 480, 320, true);
   p.fill(Path().rect(0, 0, 480, 320), Paint::linear({0, 0}, {0, 320}, Col::hex("#5a2e24"), Col::hex("#2e1410"))
@@ -195,20 +196,20 @@ void portraitWall(Painter& p, double x, double y, double w, double h, const Thin
   p.fill(Path().rect(0, 262, 480, 14), Paint::linear({0, 262}, {0, 276}, kStone.lighter(0.2), kStone.darker(0.3)));
   p.fill(Path().rect(0, 276, 480, 44), Paint::linear({0, 276}, {0, 320}, kStone.darker(0.2), kStone.darker(0.55))
                                            .withGrain(0.08f, grainTexture(8, 0.2)));
-  // The plaque: an hourglass between two flourishes.
-  Path plaque;
-  plaque.roundRect(200, 214, 80, 34, 5);
-  p.shadow(plaque, Col(0, 0, 0, 0.6f), 3, 1, 2);
-  p.fill(plaque, metal(200, 214, 200, 248, kBrass));
-  p.stroke(plaque, 1.5, kBrass.darker(0.55));
-  Col engr = kBrass.darker(0.6);
-  p.fill(Path().polygon({{232, 220}, {248, 220}, {241, 231}, {248, 242}, {232, 242}, {239, 231}}), engr);
-  p.stroke(Path()
-               .moveTo(208, 231)
-               .cubicTo(214, 224, 220, 238, 226, 231)
-               .moveTo(254, 231)
-               .cubicTo(260, 224, 266, 238, 272, 231),
-           1.4, engr);
+  // An hourglass between two flourishes carved into the panel, flush with
+  // the wood: an inscription, not a plate that might open.
+  Col engr = Col::hex("#140604").withAlpha(0.85f), edge = Col::hex("#8a5a40").withAlpha(0.5f);
+  Path glass;
+  glass.polygon({{232, 220}, {248, 220}, {241, 231}, {248, 242}, {232, 242}, {239, 231}});
+  Path flourishes;
+  flourishes.moveTo(208, 231).cubicTo(214, 224, 220, 238, 226, 231).moveTo(254, 231).cubicTo(260, 224, 266, 238, 272, 231);
+  p.save();
+  p.translate(0.8, 0.8);
+  p.stroke(glass, 1.2, edge);
+  p.stroke(flourishes, 1.4, edge);
+  p.restore();
+  p.stroke(glass, 1.6, engr);
+  p.stroke(flourishes, 1.6, engr);
 }
 
 // ---------------------------------------------------------------- passage
@@ -416,12 +417,10 @@ void tapestryCover(Painter& p, double x, double y, double w, double h, const Thi
               }
           });
   p.restore();
-  // The niche's frame.
-  p.stroke(Path().moveTo(12, 0).lineTo(12, 128).lineTo(169, 128).lineTo(169, 0), 4, kWood.darker(0.2));
-  // The sideboard and the figure on it.
+  // The sideboard (plain doors-less front: nothing in it opens) and the
+  // figure on it.
   p.fill(Path().rect(4, 176, 174, 12), Paint::linear({0, 176}, {0, 188}, kWood.lighter(0.2), kWood.darker(0.3)));
   p.fill(Path().rect(10, 188, 162, 40), Paint::linear({0, 188}, {0, 228}, kWood.darker(0.1), kDarkWood));
-  p.stroke(Path().roundRect(16, 192, 70, 32, 3).roundRect(96, 192, 70, 32, 3), 1.2, kDarkWood.darker(0.4));
   // The figure: a small stone bust on a plinth, a heart carved on its chest.
   Col st = kStone.lighter(0.1);
   p.fill(Path().rect(88, 166, 28, 10), st.darker(0.3));
@@ -440,35 +439,67 @@ void tapestryCover(Painter& p, double x, double y, double w, double h, const Thi
   // The table's left end (the table stands at (76,220), 333x100), in front of
   // the tapestry's path; the picture's edge cuts it where the room goes on.
   diningTable(p, 76, 220, 333, 100, ThingOptions{});
-  // Two cords with tassels hanging from the tapestry's rod.
-  for (auto [cx, top, bottom] : {std::tuple<double, double, double>{40, 118, 192}, {165, 113, 176}}) {
-    p.stroke(Path().moveTo(cx, top).lineTo(cx, bottom - 22), 2.5, Col::hex("#b8902e"));
+  // The two bell pulls that lower the tapestry, one in each pull's spot
+  // (left 21..59 x 119..194, right 145..185 x 114..177): a broad embroidered
+  // band from behind the tapestry down to a brass grip and a heavy tassel.
+  Col band = Col::hex("#8a1e22"), gold = Col::hex("#d8b060");
+  for (auto [cx, top, bottom] : {std::tuple<double, double, double>{41, 120, 196}, {166, 115, 179}}) {
+    double gripY = bottom - 30;
+    Path strip;
+    strip.rect(cx - 7, top, 14, gripY - top);
+    p.shadow(strip, Col(0, 0, 0, 0.5f), 2, 1, 2);
+    p.fill(strip, Paint::linear({cx - 7, 0}, {cx + 7, 0}, band.darker(0.3), band.lighter(0.1)));
+    p.stroke(strip, 1.5, gold);
+    for (double dy = top + 7; dy < gripY - 4; dy += 10)
+      p.fill(Path().polygon({{cx, dy - 4}, {cx + 4, dy}, {cx, dy + 4}, {cx - 4, dy}}), gold);
+    p.fill(Path().roundRect(cx - 11, gripY, 22, 7, 3), metal(cx - 11, 0, cx + 11, 0, kBrass));
     Path tassel;
-    tassel.moveTo(cx, bottom - 24)
-        .cubicTo(cx - 10, bottom - 12, cx - 9, bottom, cx, bottom)
-        .cubicTo(cx + 9, bottom, cx + 10, bottom - 12, cx, bottom - 24)
+    tassel.moveTo(cx - 5, gripY + 7)
+        .lineTo(cx + 5, gripY + 7)
+        .cubicTo(cx + 8, gripY + 14, cx + 12, bottom - 4, cx + 12, bottom)
+        .lineTo(cx - 12, bottom)
+        .cubicTo(cx - 12, bottom - 4, cx - 8, gripY + 14, cx - 5, gripY + 7)
         .close();
-    p.fill(tassel, metal(cx - 10, 0, cx + 10, 0, Col::hex("#c8a040")));
-    p.fill(Path().circle(cx, bottom - 25, 4), Col::hex("#8a1e1e"));
+    p.fill(tassel, metal(cx - 12, 0, cx + 12, 0, Col::hex("#c8a040")));
+    for (double tx = cx - 9; tx <= cx + 9; tx += 3)
+      p.stroke(Path().moveTo(tx, gripY + 16).lineTo(tx, bottom), 0.8, Col::hex("#7a5a18"));
   }
   p.restore();
 }
 
-// The tapestry: a woven landscape with a border, hanging from a rod.
+// The tapestry: a woven landscape with a woven border, hanging in soft folds
+// from a brass rod on rings, its lower edge fringed (cloth, not a framed
+// picture).
 void tapestry(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 153, 131, true);
-  p.fill(Path().rect(4, 6, 145, 122), Col::hex("#7a1e22"));
-  p.fill(Path().rect(12, 14, 129, 106), Paint::linear({0, 14}, {0, 80}, Col::hex("#8ab0c8"), Col::hex("#e8d8a8")));
-  p.fill(Path().moveTo(12, 90).quadTo(50, 60, 90, 84).quadTo(120, 70, 141, 82).lineTo(141, 120).lineTo(12, 120).close(),
-         Col::hex("#4a6a3a"));
-  p.fill(Path().moveTo(12, 104).quadTo(70, 90, 141, 106).lineTo(141, 120).lineTo(12, 120).close(), Col::hex("#34502a"));
-  // A little manor on the hill.
-  p.fill(Path().rect(88, 60, 26, 18), Col::hex("#d8c8b0"));
-  p.fill(Path().polygon({{85, 60}, {101, 48}, {117, 60}}), Col::hex("#7a3a2a"));
-  p.fill(Path().circle(40, 34, 8), Col::hex("#f8e8a0"));
-  p.stroke(Path().rect(8, 10, 137, 114), 2, Col::hex("#d8b060"));
-  p.fill(Path().roundRect(0, 0, 153, 7, 3), metal(0, 0, 0, 7, kBrass));
-  for (double fx = 6; fx < 148; fx += 5) p.stroke(Path().moveTo(fx, 128).lineTo(fx, 131), 1.5, Col::hex("#d8b060"));
+  auto weave = grainTexture(47, 1.2, 2);
+  p.layer([&](Painter& q) {
+    q.fill(Path().rect(4, 6, 145, 120), Paint(Col::hex("#7a1e22")).withGrain(0.12f, weave));
+    q.fill(Path().rect(12, 14, 129, 104),
+           Paint::linear({0, 14}, {0, 80}, Col::hex("#8ab0c8"), Col::hex("#e8d8a8")).withGrain(0.1f, weave));
+    q.fill(Path().moveTo(12, 90).quadTo(50, 60, 90, 84).quadTo(120, 70, 141, 82).lineTo(141, 118).lineTo(12, 118).close(),
+           Paint(Col::hex("#4a6a3a")).withGrain(0.1f, weave));
+    q.fill(Path().moveTo(12, 104).quadTo(70, 90, 141, 106).lineTo(141, 118).lineTo(12, 118).close(),
+           Paint(Col::hex("#34502a")).withGrain(0.1f, weave));
+    // A little manor on the hill.
+    q.fill(Path().rect(88, 60, 26, 18), Col::hex("#d8c8b0"));
+    q.fill(Path().polygon({{85, 60}, {101, 48}, {117, 60}}), Col::hex("#7a3a2a"));
+    q.fill(Path().circle(40, 34, 8), Col::hex("#f8e8a0"));
+    // The border's woven pattern: small gold lozenges.
+    for (double bx = 10; bx < 146; bx += 9) {
+      q.fill(Path().polygon({{bx, 8}, {bx + 2.5, 10}, {bx, 12}, {bx - 2.5, 10}}), Col::hex("#d8b060"));
+      q.fill(Path().polygon({{bx, 119}, {bx + 2.5, 121}, {bx, 123}, {bx - 2.5, 121}}), Col::hex("#d8b060"));
+    }
+    // Soft vertical folds: light and shade across the cloth.
+    for (double fx = 4; fx < 149; fx += 24) {
+      q.fill(Path().rect(fx, 6, 12, 120), Paint::linear({fx, 0}, {fx + 12, 0}, Col(1, 1, 1, 0), Col(1, 1, 1, 0.1f)));
+      q.fill(Path().rect(fx + 12, 6, 12, 120),
+             Paint::linear({fx + 12, 0}, {fx + 24, 0}, Col(0, 0, 0, 0.14f), Col(0, 0, 0, 0)));
+    }
+  });
+  p.fill(Path().roundRect(0, 0, 153, 6, 3), metal(0, 0, 0, 6, kBrass));
+  for (double rx = 10; rx < 150; rx += 22) p.stroke(Path().circle(rx, 6, 2.5), 1.2, kBrass.darker(0.2));
+  for (double fx = 6; fx < 148; fx += 3) p.stroke(Path().moveTo(fx, 126).lineTo(fx, 131), 1.2, Col::hex("#d8b060"));
 }
 
 // A grandfather clock at the room's right edge, closed or standing open.

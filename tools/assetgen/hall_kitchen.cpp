@@ -287,8 +287,7 @@ void knightsDesk(Painter& p, double x, double y, double w, double h, const Thing
                    .withGrain(0.07f, woodTexture(21, 0.03)));
   p.fill(Path().rect(x, top + h * 0.08, w, y + h - top - h * 0.08),
          Paint::linear({0, top}, {0, y + h}, wood.darker(0.15), wood.darker(0.5)));
-  for (double dx : {0.08, 0.58})
-    p.stroke(Path().roundRect(x + w * dx, top + h * 0.16, w * 0.34, h * 0.2, 3), 1.5, wood.darker(0.6));
+  // The front stays plain: the desk's drawers never open.
   double s = h / 80 * o.num("figures", 1);
   int n = 5;
   for (int i = 0; i < n; ++i) {
@@ -480,7 +479,8 @@ void drawers(Painter& p, double x, double y, double w, double h, const ThingOpti
   }
 }
 
-// An old iron kitchen range with its chimney hood and a kettle.
+// An old iron kitchen range with its chimney hood, nothing on its hob
+// (its remark says there is nothing on it).
 void stove(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Col iron = Col::hex("#2e3034");
   // The flue up to the ceiling, the hood, and the wall tiles behind the hob.
@@ -498,10 +498,6 @@ void stove(Painter& p, double x, double y, double w, double h, const ThingOption
            kBrass.darker(0.3), 1.5);
     p.fill(Path().roundRect(x + w * (ox + 0.12), y + h * 0.72, w * 0.11, h * 0.03, 1), kBrass);
   }
-  // A kettle on the hob.
-  p.fill(Path().ellipse(x + w * 0.32, y + h * 0.4, w * 0.13, h * 0.07),
-         sheen(x + w * 0.2, y + h * 0.33, x + w * 0.45, y + h * 0.47, Col::hex("#9aa0a8")));
-  p.stroke(Path().arcTo(x + w * 0.32, y + h * 0.36, w * 0.09, h * 0.06, 180, 360), 2, Col::hex("#4a4e54"));
 }
 
 // A note pinned to the wall: paper and a few lines of handwriting; a

@@ -22,7 +22,7 @@ void printListing(std::ostream& out, const ScreenListing& l) {
   for (const auto& n : l.nodes)
     out << kMark << "\tnode\t" << n.kind << "\t" << (n.name.empty() ? "-" : n.name) << "\t"
         << (n.file.empty() ? "-" : n.file) << "\t" << n.x << "\t" << n.y << "\t" << n.w << "\t" << n.h << "\t"
-        << (n.shown ? 1 : 0) << "\t" << n.lw << "\t" << n.lh << "\n";
+        << (n.shown ? 1 : 0) << "\t" << n.lw << "\t" << n.lh << "\t" << (n.touch ? 1 : 0) << "\n";
   for (const auto& s : l.sounds) out << kMark << "\tsound\t" << s << "\n";
   out << kMark << "\tend\n";
 }
@@ -57,6 +57,7 @@ std::map<std::string, ScreenListing> parseListings(const std::string& text) {
         n.lw = std::atof(f[10].c_str());
         n.lh = std::atof(f[11].c_str());
       }
+      n.touch = f.size() >= 13 && f[12] == "1";
       cur->nodes.push_back(n);
     } else if (f[1] == "sound" && cur && f.size() >= 3) {
       cur->sounds.push_back(f[2]);

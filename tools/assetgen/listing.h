@@ -21,6 +21,7 @@ struct SceneNode {
   double x = 0, y = 0, w = 0, h = 0;  // canvas bounds
   bool shown = true;                  // visible along its ancestors (alpha aside)
   double lw = 0, lh = 0;              // pictures: the logical size the screen draws them at
+  bool touch = false;                 // the screen gave it a touch handler
 };
 
 struct ScreenListing {

@@ -280,15 +280,18 @@ void mapTile(DrawContext& c) {
   drawTextCentred(p, ls, 8 + lw / 2, 24, label);
 }
 
-// The marker of the current place, 20x20: a red pin head with a white ring.
+// The marker of the current place, 20x20: a red pin head in a broad white
+// ring edged in black, so that it stands out on a light tile, a dark one and
+// a red thing alike.
 void mapMarker(DrawContext& c) {
   Painter& p = c.p;
   double cx = c.w / 2, cy = c.h / 2;
-  p.fill(Path().circle(cx, cy, 9.8), glow({cx, cy}, 9.8, Col::hex("#ffd040").withAlpha(0.9f)));
-  p.fill(Path().circle(cx, cy, 7.5), Col(1, 1, 1, 1));
-  p.fill(Path().circle(cx, cy, 6),
-         Paint::radial({cx - 2, cy - 2}, 7, 7, {{0, Col::hex("#ff6a50")}, {1, Col::hex("#a01010")}}));
-  p.fill(Path().circle(cx - 2, cy - 2, 1.6), Col(1, 1, 1, 0.9f));
+  p.fill(Path().circle(cx, cy, 9.8), Col::hex("#101010"));
+  p.fill(Path().circle(cx, cy, 8.2), Col(1, 1, 1, 1));
+  p.fill(Path().circle(cx, cy, 5.4), Col::hex("#101010"));
+  p.fill(Path().circle(cx, cy, 4.6),
+         Paint::radial({cx - 1.5, cy - 1.5}, 5, 5, {{0, Col::hex("#ff6a50")}, {1, Col::hex("#c01010")}}));
+  p.fill(Path().circle(cx - 1.5, cy - 1.5, 1.2), Col(1, 1, 1, 0.9f));
 }
 
 // ---------------------------------------------------------------- clue photos

@@ -92,6 +92,7 @@ void collect(const eng::Node& root, const eng::Node* skip, std::vector<SceneNode
   s.w = x1 - x0;
   s.h = y1 - y0;
   s.shown = root.shown();
+  s.touch = root.hasHandler();
   out.push_back(s);
 }
 

@@ -365,10 +365,11 @@ void projectedFrame(Painter& p, double x, double y, double w, double h, const Th
 constexpr Pt kLeftShoulder{168.5, 87}, kRightShoulder{194, 87.5};
 constexpr Pt kLeftHip{176, 171}, kRightHip{186, 171};
 
-// The hand or foot of each limb in each way (canvas coordinates).
+// The hand or foot of each limb in each way (canvas coordinates). The raised
+// hands stay right of and below the notebook button (12..72 x 10..44).
 Pt limbEnd(const std::string& limb, bool up) {
-  if (limb == "leftarm") return up ? Pt{50, 44} : Pt{50, 132};
-  if (limb == "rightarm") return up ? Pt{312, 44} : Pt{312, 132};
+  if (limb == "leftarm") return up ? Pt{84, 50} : Pt{50, 132};
+  if (limb == "rightarm") return up ? Pt{278, 50} : Pt{312, 132};
   if (limb == "leftleg") return up ? Pt{100, 190} : Pt{160, 300};
   return up ? Pt{250, 176} : Pt{204, 300};
 }
@@ -527,16 +528,22 @@ void lockPanel(Painter& p, double x, double y, double w, double h, const ThingOp
     for (double ry : {10.0, 249.0}) p.fill(Path().circle(rx, ry, 2.5), Col::hex("#8a8e92"));
 }
 
-// The selector: a brass pointer on a pivot, pointing right at a bolt.
+// The selector: a brass pointer left of the bolt's window, pointing right at
+// it, and two brass rails along the window's top and bottom edges, so that
+// the bolt it picks stays in view as it slides open beneath it.
 void lockSelector(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 54, 48, true);
   Col brass = Col::hex("#d8b050");
-  Path arrow;
-  arrow.polygon({{6, 16}, {32, 16}, {32, 6}, {52, 24}, {32, 42}, {32, 32}, {6, 32}});
-  p.shadow(arrow, Col(0, 0, 0, 0.7f), 2, 1, 2);
-  outline(p, arrow, metal(6, 6, 52, 42, brass), brass.darker(0.65f), 1.5);
-  p.fill(Path().circle(12, 24, 7), metal(5, 17, 19, 31, Col::hex("#8a3020")));
-  p.stroke(Path().circle(12, 24, 7), 1.2, Col::hex("#3a1008"));
+  Path pointer;
+  pointer.polygon({{0, 13}, {4, 13}, {13, 24}, {4, 35}, {0, 35}});
+  p.shadow(pointer, Col(0, 0, 0, 0.7f), 2, 1, 2);
+  outline(p, pointer, metal(0, 13, 13, 35, brass), brass.darker(0.65f), 1.2);
+  for (double ry : {8.5, 42.5}) {
+    Path rail;
+    rail.roundRect(2, ry - 1.5, 52, 4, 1.5);
+    p.shadow(rail, Col(0, 0, 0, 0.7f), 1.5, 1, 1);
+    outline(p, rail, metal(2, ry - 1.5, 54, ry + 2.5, brass), brass.darker(0.65f), 1);
+  }
 }
 
 // The hidden niche behind the painting: a carved frame round a dark recess,

@@ -491,6 +491,17 @@ void valve(Painter& p, double x, double y, double w, double h, const ThingOption
   body.roundRect(36, 56, 28, 36, 4);
   outlined(p, body, metalPaint(36, 56, 64, 92, Col::hex("#8d96a1")), Col::hex("#2d3238"), 2);
   p.fill(Path().rect(46, 36, 8, 22), metalPaint(46, 36, 54, 58, Col::hex("#a8b0ba")));
+  // A valve held in a chuck ("state=mounted") shows its hand wheel edge-on:
+  // the same red wheel, with neither the crack nor the mended rim in view,
+  // as one picture stands for it before and after the repair.
+  if (o.get("state") == "mounted") {
+    Path rim;
+    rim.ellipse(50, 34, 28, 7);
+    p.stroke(rim, 8, red.darker(0.4));
+    p.stroke(rim, 5.5, red.darker(0.1));
+    p.fill(Path().ellipse(50, 34, 7, 4), metalPaint(43, 30, 57, 38, Col::hex("#c0c6ce")));
+    return;
+  }
   // Hand wheel.
   Path wheel;
   wheel.circle(50, 34, 28);
@@ -736,8 +747,12 @@ void desk(Painter& p, double x, double y, double w, double h, const ThingOptions
   p.fill(Path().rect(0, 36, 200, 10), wood.darker(0.3));
   p.fill(Path().rect(6, 46, 18, 54), wood.darker(0.35));
   p.fill(Path().rect(176, 46, 18, 54), wood.darker(0.35));
-  p.fill(Path().rect(30, 46, 60, 22), wood.darker(0.2));
-  p.fill(Path().circle(60, 57, 2.5), Col::hex("#c8a040"));
+  // A drawer, unless the desk stands where no drawer opens ("drawer=none"):
+  // a player would try a drawn drawer.
+  if (o.get("drawer", "one") != "none") {
+    p.fill(Path().rect(30, 46, 60, 22), wood.darker(0.2));
+    p.fill(Path().circle(60, 57, 2.5), Col::hex("#c8a040"));
+  }
 }
 
 // ---------------------------------------------------------------- faces

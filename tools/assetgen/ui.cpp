@@ -179,9 +179,13 @@ void balloon(DrawContext& c) {
   p.stroke(Path().roundRect(9, 27, w - 18, h - 38, 18), 1, Col(1, 1, 1, 0.15f));
 }
 
+// The clue photo's camera: drawn in the top 24 points of its picture, which
+// is centred on (120, 28.75), so that it stays above the words that screens
+// start at y 33 (the bottle's note) while it shows: it ends at y 30.
 void camera(DrawContext& c) {
   Painter& p = c.p;
-  Fit f(p, 0, 0, c.w, c.h, 37, 45);
+  Fit f(p, 0, 0, c.w, c.h * 24 / 45, 37, 30);
+  p.translate(0, -8.5);
   Path body;
   body.roundRect(2, 14, 33, 24, 4);
   p.shadow(body, Col(0, 0, 0, 0.5f), 2, 1, 1.5);
