@@ -457,7 +457,8 @@ TEST_F(ScreensLoad, EveryPageIsLegibleAtScaleOne) {
   int pages = 0;
   for (const Entry& e : manifest().entries()) {
     bool page = e.get("kind") == "document";
-    bool diary = e.get("kind") == "background" && assetgen::words(e.get("layout")) == std::vector<std::string>{"diary"};
+    auto layout = assetgen::words(e.get("layout"));
+    bool diary = e.get("kind") == "background" && !layout.empty() && layout[0] == "diary";
     if (e.section != Section::Current || !(page || diary)) continue;
     for (const auto& [file, lang] : assetgen::expandLanguages(e.pattern)) {
       // The document page shows its picture shrunk; a diary fills the canvas.

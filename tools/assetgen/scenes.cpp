@@ -441,13 +441,16 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     p.fill(Path().rect(255, 8, 10, 294), Paint::linear({255, 0}, {265, 0}, Col(0, 0, 0, 0.35f), Col(0, 0, 0, 0.1f)));
     auto title = s.c.lines();
     if (!title.empty()) {
-      // The title keeps to the left page, clear of the notebook button over its corner.
+      // The title keeps to the left page, clear of the notebook button over
+      // its corner; where the clue photo's camera shows over the top row
+      // ("titley=" lower), it stands below the camera, above the first entry.
       TextStyle t{Face::SerifBoldItalic, 17, Col::hex("#5a2010"), Align::Center, 1};
       constexpr double kClearOfNotebook = 76;
       double right = kDiaryPageLeft[0] + kDiaryPageWidth - 8;
+      double titleY = o.num("titley", 24);
       t.size = fitSize(t, title[0], right - kClearOfNotebook, 12);
-      s.c.readLine(t, (kClearOfNotebook + right) / 2, 24, title[0]);
-      p.stroke(Path().moveTo(110, 46).lineTo(218, 46), 1, Col::hex("#5a2010").withAlpha(0.6f));
+      s.c.readLine(t, (kClearOfNotebook + right) / 2, titleY, title[0]);
+      p.stroke(Path().moveTo(titleY > 24 ? 130 : 110, titleY + 22).lineTo(218, titleY + 22), 1, Col::hex("#5a2010").withAlpha(0.6f));
     }
   }
 }
