@@ -245,14 +245,15 @@ void batterySlot(Painter& p, double x, double y, double w, double h, const Thing
 }
 
 // The start button: a big green push button on a black housing, with the
-// power sign on it.
+// power sign on it. It keeps to the top of its spot, since the spot's lower
+// half lies under the open tray.
 void startButton(Painter& p, double x, double y, double w, double h, const ThingOptions&) {
   Fit f(p, x, y, w, h, 60, 87);
-  p.fill(Path().roundRect(4, 10, 52, 70, 6), kInk);
-  p.fill(Path().circle(30, 45, 21),
-         Paint::radial({24, 38}, 26, 26, {{0, Col::hex("#8fe08a")}, {1, Col::hex("#1f7a2c")}}));
-  p.stroke(Path().arcTo(30, 47, 10, 10, -50, 230), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
-  p.stroke(Path().moveTo(30, 32).lineTo(30, 45), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
+  p.fill(Path().roundRect(6, 2, 48, 46, 6), kInk);
+  p.fill(Path().circle(30, 25, 19),
+         Paint::radial({25, 19}, 24, 24, {{0, Col::hex("#8fe08a")}, {1, Col::hex("#1f7a2c")}}));
+  p.stroke(Path().arcTo(30, 27, 9, 9, -50, 230), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
+  p.stroke(Path().moveTo(30, 14).lineTo(30, 25), 3, Col::hex("#f2f0e6"), 1, Cap::Round);
 }
 
 // A steel door in its frame: shut (a handle and a warning plate) or
