@@ -10,8 +10,6 @@ mergeInto(LibraryManager.library, {
     firstTouchDone: false,
     fullScreenAsked: false,
     presents: 0,
-    syncing: false,
-    syncAgain: false,
 
     // Canvas pixels of a pointer event (device pixels of the canvas's box).
     pixels: function (e) {
@@ -36,22 +34,6 @@ mergeInto(LibraryManager.library, {
           }).catch(function () {});
         }
       }
-    },
-
-    sync: function () {
-      if (manorPage.syncing) {
-        manorPage.syncAgain = true;
-        return;
-      }
-      manorPage.syncing = true;
-      FS.syncfs(false, function (err) {
-        manorPage.syncing = false;
-        if (err) console.error('Cannot keep the saved game: ' + err);
-        if (manorPage.syncAgain) {
-          manorPage.syncAgain = false;
-          manorPage.sync();
-        }
-      });
     }
   },
 
@@ -156,8 +138,7 @@ mergeInto(LibraryManager.library, {
   manor_page_want_full_screen__deps: ['$manorPage'],
   manor_page_want_full_screen: function () { manorPage.fullScreenAsked = true; },
 
-  manor_page_sync_documents__deps: ['$manorPage'],
-  manor_page_sync_documents: function () { manorPage.sync(); },
+  manor_page_sync_documents: function () { Module['manorSaves'].keep(); },
 
   manor_page_language: function (out, size) {
     var langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
