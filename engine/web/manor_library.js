@@ -5,7 +5,6 @@
 mergeInto(LibraryManager.library, {
   $manorPage: {
     canvas: null,
-    image: null,
     pointerId: null,
     firstTouchDone: false,
     fullScreenAsked: false,
@@ -116,7 +115,6 @@ mergeInto(LibraryManager.library, {
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
-      manorPage.image = null;
     }
     HEAP32[out >> 2] = w;
     HEAP32[(out >> 2) + 1] = h;
@@ -128,10 +126,9 @@ mergeInto(LibraryManager.library, {
     var c = manorPage.canvas;
     if (c.width !== w || c.height !== h) return;
     var ctx = c.getContext('2d', { alpha: false });
-    if (!manorPage.image || manorPage.image.width !== w || manorPage.image.height !== h)
-      manorPage.image = ctx.createImageData(w, h);
-    manorPage.image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
-    ctx.putImageData(manorPage.image, 0, 0);
+    // Straight from the wasm memory, without a copy (the view is made anew
+    // each time: the memory may have grown since).
+    ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
     ++manorPage.presents;
   },
 

@@ -38,7 +38,7 @@ struct Page {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Renderer> renderer;
   SDL_Surface* frame = nullptr;
-  std::vector<unsigned char> rgba;
+  std::vector<Uint32> rgba;  // the frame as the canvas takes it
   FrameChanges changes;
   ScreenFit fit;
   double last = -1;
@@ -150,21 +150,20 @@ struct Page {
     }
     if (frame) SDL_FreeSurface(frame);
     frame = made;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
+    rgba.resize(static_cast<size_t>(w) * h);
     return true;
   }
 
+  // The frame's ARGB words (B, G, R, A in memory) as the canvas's R, G, B,
+  // A bytes, opaque; word-wise, so that the compiler makes it SIMD.
   void present() {
     const auto* px = static_cast<const Uint32*>(frame->pixels);
-    unsigned char* out = rgba.data();
-    for (size_t i = 0, n = static_cast<size_t>(frame->w) * frame->h; i < n; ++i, out += 4) {
+    Uint32* out = rgba.data();
+    for (size_t i = 0, n = static_cast<size_t>(frame->w) * frame->h; i < n; ++i) {
       Uint32 p = px[i];
-      out[0] = p >> 16 & 0xFF;
-      out[1] = p >> 8 & 0xFF;
-      out[2] = p & 0xFF;
-      out[3] = 0xFF;
+      out[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
     }
-    manor_page_present(rgba.data(), frame->w, frame->h);
+    manor_page_present(reinterpret_cast<const unsigned char*>(rgba.data()), frame->w, frame->h);
   }
 
   // One animation frame of the browser: the clock, then a frame drawn only
