@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,36 @@ struct Page {
   Vec2 touchStart, touchLast;
   std::vector<long long> savedStamps;
   std::string probeText;
+
+  // The pictures of the stage outside the screens (the inventory's tray
+  // and buttons, the act cards) and the fallback font are fetched in the
+  // background once the first frame is shown, and again when the screen
+  // changes (the tray gains items), so that they are in when first drawn;
+  // the screens' own pictures are fetched by the renderer as they arrive.
+  std::string stageSeenFor;
+
+  void fetchStageAhead() {
+    std::string now = engine->scenes().currentName() + "|" + engine->scenes().popupName();
+    if (now == stageSeenFor) return;
+    bool first = stageSeenFor.empty();
+    stageSeenFor = now;
+    if (first) manor_files_fetch_ahead(fontPath("").c_str());
+    const Group* view = engine->scenes().view().get();
+    bool x2 = engine->contentScale() >= 1.6;
+    Assets& assets = engine->assets();
+    std::function<void(const Node&)> visit = [&](const Node& n) {
+      if (&n == view) return;
+      if (n.kind() == Node::Kind::Image) {
+        const std::string& file = static_cast<const Image&>(n).file;
+        std::string path = x2 ? assets.resolve(Assets::x2Name(file)) : std::string();
+        if (path.empty()) path = assets.resolve(file);
+        if (!path.empty()) manor_files_fetch_ahead(path.c_str());
+      } else if (n.kind() == Node::Kind::Group) {
+        for (const auto& child : static_cast<const Group&>(n).children()) visit(*child);
+      }
+    };
+    visit(engine->root());
+  }
 
   void measure() {
     int size[2] = {0, 0};
@@ -192,6 +223,7 @@ struct Page {
     if (draw) {
       renderer->draw(*engine, pw, ph);
       present();
+      fetchStageAhead();
     }
     return true;
   }
