@@ -75,8 +75,11 @@ mergeInto(LibraryManager.library, {
     ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'].forEach(function (name) {
       document.addEventListener(name, function (e) { e.preventDefault(); });
     });
+    // A hidden page is an app in the background: it saves and falls silent.
     document.addEventListener('visibilitychange', function () {
-      _manor_web_app_event(document.visibilityState === 'hidden' ? 0 : 1);
+      var hidden = document.visibilityState === 'hidden';
+      _manor_web_app_event(hidden ? 0 : 1);
+      manorAudio.hold(hidden);
     });
     window.addEventListener('pagehide', function () { _manor_web_app_event(2); });
     // A page brought back from the browser's page cache after it ended the
@@ -181,6 +184,19 @@ mergeInto(LibraryManager.library, {
       manorAudio.ctx = new Ctx();
       manorAudio.ctx.resume().catch(function () {});
       if (manorAudio.music) manorAudio.startMusic(manorAudio.music);
+    },
+
+    // Silences everything while the page is hidden, and plays on after.
+    hold: function (silent) {
+      var ctx = manorAudio.ctx, m = manorAudio.music;
+      if (!ctx) return;
+      if (silent) {
+        ctx.suspend().catch(function () {});
+        if (m && m.element) m.element.pause();
+      } else {
+        ctx.resume().catch(function () {});
+        if (m && m.element && !m.done) m.element.play().catch(function () {});
+      }
     },
 
     decoded: function (s) {
