@@ -30,7 +30,8 @@ function keepEveryFile() {
           return hit ? null : cache.add(url).catch(function () {});
         }).then(worker);
       }
-      return Promise.all([worker(), worker(), worker(), worker()]);
+      // Two at a time, so that the game's own fetches still get through.
+      return Promise.all([worker(), worker()]);
     });
   });
 }
@@ -42,7 +43,8 @@ self.addEventListener('fetch', function (event) {
     return cache.match(request, { ignoreSearch: true }).then(function (hit) {
       if (hit) return hit;
       return fetch(request).then(function (response) {
-        if (response.ok) cache.put(request, response.clone());
+        // Only whole answers are kept (a sound's range request gets a part).
+        if (response.status === 200) cache.put(request, response.clone()).catch(function () {});
         return response;
       });
     });
