@@ -18,6 +18,20 @@ mergeInto(LibraryManager.library, {
       return [x, y];
     },
 
+    // Once the title is up the offline worker is started and may fetch the
+    // whole site in the background; a few seconds later, so that neither
+    // the title's files nor the first screens' pictures wait behind it.
+    titleShown: function () {
+      if (!navigator.serviceWorker || location.protocol === 'file:') return;
+      setTimeout(function () {
+        navigator.serviceWorker.register('sw.js').then(function () {
+          return navigator.serviceWorker.ready;
+        }).then(function (registration) {
+          if (registration.active) registration.active.postMessage('keep-every-file');
+        }).catch(function () {});
+      }, 5000);
+    },
+
     // The first touch of the page may start sound and go full screen: the
     // browser allows both only in answer to one.
     firstTouch: function () {
@@ -132,7 +146,7 @@ mergeInto(LibraryManager.library, {
     // Straight from the wasm memory, without a copy (the view is made anew
     // each time: the memory may have grown since).
     ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
-    ++manorPage.presents;
+    if (++manorPage.presents === 1) manorPage.titleShown();
   },
 
   manor_page_want_full_screen__deps: ['$manorPage'],
