@@ -283,15 +283,15 @@ struct Renderer::Impl {
     Assets& assets = engine->assets();
     std::string path = drawsAtX2() ? assets.resolve(Assets::x2Name(file)) : std::string();
     if (path.empty()) path = assets.resolve(file);
-    // A refused picture is left to be refused, and logged, when it is drawn.
-    if (path.empty() || textures.count(path) || !pictureRefusal(path).empty()) return;
+    if (path.empty() || textures.count(path)) return;
     decoder->ask(path);
     if (shown) awaited.push_back(path);
   }
 
   // When the view holds a screen it did not hold last frame, its pictures
   // are handed to the workers: the shown ones first, then those kept hidden
-  // for later, and after them any pictures a screen named as likely to come.
+  // for later and those its particles will be drawn with, and after them
+  // any pictures a screen named as likely to come.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
     askArrivingScreens();
@@ -315,6 +315,8 @@ struct Renderer::Impl {
         forEachNode(*children[i], [&](const Node& n) {
           if (n.kind() == Node::Kind::Image && n.shown() == shownPass)
             askAhead(static_cast<const Image&>(n).file, shownPass);
+          else if (n.kind() == Node::Kind::Emitter && !shownPass)
+            static_cast<const Emitter&>(n).forEachPicture([&](const std::string& file) { askAhead(file, false); });
         });
     }
     screensSeen = std::move(now);
