@@ -1,5 +1,6 @@
 // The real game, headless, at the window's default 960x640: its title and
-// cabin frames with each painter, the longest frame of a first walk through
+// cabin frames with each painter, a document page drawn shrunk (at 480x320
+// too), the longest frame of a first walk through
 // the screens (pictures decoded on first sight included), start-up to the
 // first title frame, how many frames a still screen draws, and memory over
 // many screen changes. The generated pictures are read from the build's
@@ -46,8 +47,10 @@ struct Target {
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<eng::Renderer> renderer;
 
-  explicit Target(Painter p) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  int width, height;
+
+  explicit Target(Painter p, int w = kWidth, int h = kHeight) : width(w), height(h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (p == Painter::Own) {
       renderer = std::make_unique<eng::Renderer>(surface);
     } else {
@@ -61,14 +64,17 @@ struct Target {
     SDL_FreeSurface(surface);
   }
   void draw(eng::Engine& e) {
-    renderer->draw(e, kWidth, kHeight);
+    renderer->draw(e, width, height);
     if (sdl) SDL_RenderPresent(sdl);
   }
 };
 
-// The game brought to a screen and left there until its entry has played.
-std::unique_ptr<eng::HeadlessApp> gameOn(const char* screen, double settleMs) {
-  auto app = std::make_unique<eng::HeadlessApp>(gameOptions(), manorStart);
+// The game brought to a screen and left there until its entry has played,
+// at a content scale (2: the x2 pictures).
+std::unique_ptr<eng::HeadlessApp> gameOn(const char* screen, double settleMs, double scale = 2) {
+  eng::HeadlessOptions options = gameOptions();
+  options.scale = scale;
+  auto app = std::make_unique<eng::HeadlessApp>(options, manorStart);
   app->wait(500);
   app->engine().scenes().change(screen, eng::Transition::None);
   app->wait(settleMs);
@@ -93,6 +99,25 @@ BENCHMARK(BM_TitleFrameOwnPainter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_TitleFrameSdlSoftware)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CabinFrameOwnPainter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CabinFrameSdlSoftware)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The old computer's progress report open over its screen, the page drawn
+// at nine tenths of the canvas, at the window's scale 1 (480x320, the plain
+// pictures) and 2 (960x640, the x2 ones): the shrunk page is the frame's
+// largest scaled drawing.
+void BM_DocumentPageOwnPainter(benchmark::State& state) {
+  int scale = static_cast<int>(state.range(0));
+  auto app = gameOn("E17COMPUTADORA", 1000, scale);
+  app->engine().scenes().openPopup("EP08AVANCE1");
+  app->wait(1000);
+  if (app->engine().scenes().popupName() != "EP08AVANCE1") state.SkipWithError("the page did not open");
+  Target target(Target::Painter::Own, 480 * scale, 320 * scale);
+  target.draw(app->engine());  // pictures decoded before timing
+  for (auto _ : state) {
+    app->frame();
+    target.draw(app->engine());
+  }
+}
+BENCHMARK(BM_DocumentPageOwnPainter)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // Frames a screen needs drawn per second of game time once its entry has
 // played, as the window decides it: 0 on a still screen, 60 in the fog.

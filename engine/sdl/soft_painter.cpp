@@ -3,8 +3,11 @@
 // Every quad is drawn row by row: the span of each row whose pixel centres
 // fall inside the quad is solved from the inverse transform (so any affine
 // works: turned, mirrored, squashed), then the texture is stepped across it
-// in 16.16 fixed point, nearest texel. A picture drawn upright at its own
-// size (most are: the "x2" pictures at a scale of 2) copies rows straight.
+// in 16.16 fixed point. A picture drawn upright at its own size (most are:
+// the "x2" pictures at a scale of 2) copies rows straight; one mirrored or
+// turned by quarter turns at its own size takes the nearest texel; any other
+// (shrunk, enlarged, turned) mixes the four texels around each pixel's
+// centre, as the SDL renderer's linear scaling does.
 // Blending runs four pixels at a time with SSE2 where the machine has it.
 //
 // Textures are kept premultiplied. What is drawn is opaque (every target
@@ -30,6 +33,7 @@ using u32 = std::uint32_t;
 using i64 = std::int64_t;
 
 constexpr u32 kOpaque = 0xFF000000u;
+constexpr i64 kHalfTexel = 1 << 15;  // in 16.16 fixed point
 
 // x / 255, rounded, for x in [0, 255 * 255].
 inline u32 div255(u32 x) {
@@ -94,6 +98,42 @@ inline void blendOne(u32& d, u32 s, const Factors& f) {
   }
 }
 
+// a and b mixed by w/256 of b (w in 0..255), each channel rounded. The
+// channels are worked two at a time in 16-bit lanes: 255 * 256 + 128 fits.
+inline u32 mix(u32 a, u32 b, u32 w) {
+  u32 rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+  u32 ag = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+  return ag | rb;
+}
+
+// The two texels (of a row or a column of `size`) about a place `p` in 16.16
+// texels counted from the first texel's centre, and the weight of the
+// second, 0..255 (8 bits of the fraction); past an edge both are the edge
+// texel, as the renderer's clamp to the edge does.
+struct Between {
+  int lo, hi;
+  u32 w;
+};
+inline Between between(i64 p, int size) {
+  int i = static_cast<int>(p >> 16);
+  return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), static_cast<u32>(p >> 8) & 0xFFu};
+}
+// The same for a place counted from the first texel's edge (a pixel centre
+// mapped into the texture); one far outside clamps as one just outside does.
+inline Between between(double place, int size) {
+  return between(toFixed(std::clamp(place, -1.0, size + 1.0)) - kHalfTexel, size);
+}
+
+// The texture at (u, v) (as `between` counts), mixed from its four nearest
+// texels. Premultiplied texels stay premultiplied: every channel takes the
+// same weights.
+inline u32 bilinear(const u32* src, int tw, int th, i64 u, i64 v) {
+  Between c = between(u, tw), r = between(v, th);
+  const u32* top = src + static_cast<ptrdiff_t>(r.lo) * tw;
+  const u32* bottom = src + static_cast<ptrdiff_t>(r.hi) * tw;
+  return mix(mix(top[c.lo], top[c.hi], c.w), mix(bottom[c.lo], bottom[c.hi], c.w), r.w);
+}
+
 // ---- Four pixels at a time ----
 
 #if defined(__SSE2__)
@@ -144,6 +184,120 @@ void blendSpan(u32* d, const u32* s, int n, const Factors& f) {
   }
 #endif
   for (; i < n; ++i) blendOne<B, M>(d[i], s[i], f);
+}
+
+#if defined(__SSE2__)
+// Eight 16-bit lanes: a's times (256 - w) plus b's times w, over 256, rounded.
+// Each product is at most 255 * 256, and so is their sum: no lane overflows.
+inline __m128i mixLanes(__m128i a, __m128i b, __m128i w) {
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(_mm_set1_epi16(256), w)), _mm_mullo_epi16(b, w));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// Four pixels of a and b mixed, each by its 32-bit lane of w (0..255).
+inline __m128i mixFour(__m128i a, __m128i b, __m128i w) {
+  const __m128i zero = _mm_setzero_si128();
+  // Each pixel's weight in its four 16-bit lanes.
+  __m128i wlo = _mm_unpacklo_epi32(w, w), whi = _mm_unpackhi_epi32(w, w);
+  wlo = _mm_or_si128(wlo, _mm_slli_epi32(wlo, 16));
+  whi = _mm_or_si128(whi, _mm_slli_epi32(whi, 16));
+  return _mm_packus_epi16(mixLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo),
+                          mixLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi));
+}
+#endif
+
+// n texels mixed from two rows, w/256 of the second.
+void mixRows(u32* d, const u32* a, const u32* b, int n, u32 w) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i wv = _mm_set1_epi32(static_cast<int>(w));
+  for (; i + 4 <= n; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     mixFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), wv));
+#endif
+  for (; i < n; ++i) d[i] = mix(a[i], b[i], w);
+}
+
+// n texels from (u, v) on, stepped by (du, dv), each mixed from its four
+// nearest (u and v as `between` counts them, and left past the n).
+void bilinearSpan(u32* d, const u32* src, int tw, int th, i64& u, i64& v, i64 du, i64 dv, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four places in a line lie inside by a texel from the right and bottom
+  // edges when the first and last do: their texels need no clamping, and
+  // (with steps that keep them in 32 bits) they are found four at a time.
+  const i64 innerU = static_cast<i64>(tw - 1) << 16, innerV = static_cast<i64>(th - 1) << 16;
+  const bool small = tw < 32768 && th < 32768 && std::abs(du) < (1 << 28) && std::abs(dv) < (1 << 28);
+  auto inner = [&](i64 pu, i64 pv) { return small && pu >= 0 && pu < innerU && pv >= 0 && pv < innerV; };
+  const __m128i stepU = _mm_setr_epi32(0, static_cast<int>(du), static_cast<int>(2 * du), static_cast<int>(3 * du));
+  const __m128i stepV = _mm_setr_epi32(0, static_cast<int>(dv), static_cast<int>(2 * dv), static_cast<int>(3 * dv));
+  const __m128i width = _mm_set1_epi32(tw), byte = _mm_set1_epi32(0xFF);
+  // Lanes built one by one from scalars: a whole-vector load of what was just
+  // stored a lane at a time would wait for the stores to drain.
+  auto lanes = [](u32 a, u32 b, u32 c, u32 e) {
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(e));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i tl, tr, bl, br, wx, wy;  // the four places' texels about them and weights
+    if (inner(u, v) && inner(u + 3 * du, v + 3 * dv)) {
+      __m128i pu = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(u)), stepU);
+      __m128i pv = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(v)), stepV);
+      // Each place's first texel: row (under 32768, so 16 bits) times width, plus column.
+      alignas(16) int at[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                      _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(pv, 16), width), _mm_srai_epi32(pu, 16)));
+      auto texels = [&](int k) { return lanes(src[at[0] + k], src[at[1] + k], src[at[2] + k], src[at[3] + k]); };
+      tl = texels(0);
+      tr = texels(1);
+      bl = texels(tw);
+      br = texels(tw + 1);
+      wx = _mm_and_si128(_mm_srli_epi32(pu, 8), byte);
+      wy = _mm_and_si128(_mm_srli_epi32(pv, 8), byte);
+      u += 4 * du;
+      v += 4 * dv;
+    } else {
+      u32 quad[4][4], weight[2][4];
+      for (int k = 0; k < 4; ++k, u += du, v += dv) {
+        Between c = between(u, tw), r = between(v, th);
+        const u32* top = src + static_cast<ptrdiff_t>(r.lo) * tw;
+        const u32* bottom = src + static_cast<ptrdiff_t>(r.hi) * tw;
+        quad[0][k] = top[c.lo];
+        quad[1][k] = top[c.hi];
+        quad[2][k] = bottom[c.lo];
+        quad[3][k] = bottom[c.hi];
+        weight[0][k] = c.w;
+        weight[1][k] = r.w;
+      }
+      auto load = [&](const u32* p) { return lanes(p[0], p[1], p[2], p[3]); };
+      tl = load(quad[0]);
+      tr = load(quad[1]);
+      bl = load(quad[2]);
+      br = load(quad[3]);
+      wx = load(weight[0]);
+      wy = load(weight[1]);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixFour(mixFour(tl, tr, wx), mixFour(bl, br, wx), wy));
+  }
+#endif
+  for (; i < n; ++i, u += du, v += dv) d[i] = bilinear(src, tw, th, u, v);
+}
+
+// n pixels, each mixed from the two texels of `row` its column names.
+void mixColumns(u32* d, const u32* row, const Between* col, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4, col += 4) {
+    __m128i a = _mm_setr_epi32(static_cast<int>(row[col[0].lo]), static_cast<int>(row[col[1].lo]),
+                               static_cast<int>(row[col[2].lo]), static_cast<int>(row[col[3].lo]));
+    __m128i b = _mm_setr_epi32(static_cast<int>(row[col[0].hi]), static_cast<int>(row[col[1].hi]),
+                               static_cast<int>(row[col[2].hi]), static_cast<int>(row[col[3].hi]));
+    __m128i w = _mm_setr_epi32(static_cast<int>(col[0].w), static_cast<int>(col[1].w), static_cast<int>(col[2].w),
+                               static_cast<int>(col[3].w));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixFour(a, b, w));
+  }
+#endif
+  for (; i < n; ++i, ++col) d[i] = mix(row[col->lo], row[col->hi], col->w);
 }
 
 // n pixels set to one colour.
@@ -443,6 +597,16 @@ class SoftPainter final : public Painter {
       return;
     }
     // Any other transform: gather the texels of each span, then blend them.
+    // Mirrored or turned by quarter turns at its own size, each pixel has a
+    // texel of its own: the nearest is exact. Shrunk, enlarged or turned
+    // otherwise, each pixel mixes the texels about its centre, so that a
+    // stroke one texel wide still shows on a page shrunk to nine tenths,
+    // where taking the nearest would skip every tenth column and row.
+    auto whole = [](double k) { return std::fabs(std::fabs(k) - 1) < 1e-9; };
+    auto none = [](double k) { return std::fabs(k) < 1e-9; };
+    const bool nearest = (whole(m.a) && whole(m.d) && none(m.b) && none(m.c)) ||
+                         (none(m.a) && none(m.d) && whole(m.b) && whole(m.c));
+    if (!nearest && m.b == 0 && m.c == 0) return drawUpright<B, M>(tex, m, inv, f);
     const i64 du = toFixed(inv.a), dv = toFixed(inv.b);
     const i64 limitU = static_cast<i64>(tw) << 16, limitV = static_cast<i64>(th) << 16;
     auto inside = [&](i64 u, i64 v) { return u >= 0 && u < limitU && v >= 0 && v < limitV; };
@@ -459,27 +623,79 @@ class SoftPainter final : public Painter {
         --n;
       }
       while (n > 0 && !inside(u + (n - 1) * du, v + (n - 1) * dv)) --n;
-      u32* d = row(y) + x0;
-      u32 texels[64];
-      while (n > 0) {
-        int chunk = std::min(n, 64);
-        u32 any = 0;
-        for (int i = 0; i < chunk; ++i, u += du, v += dv) {
-          texels[i] = src[static_cast<ptrdiff_t>(v >> 16) * tw + static_cast<ptrdiff_t>(u >> 16)];
-          any |= texels[i];
-        }
-        // A run of wholly transparent texels (the rims of particle sprites,
-        // turned and scaled) adds or covers nothing: it is not blended.
-        if (B == Blend::Copy || any != 0) blendSpan<B, M>(d, texels, chunk, f);
-        d += chunk;
-        n -= chunk;
+      if (nearest) {
+        gatherSpan<B, M>(row(y) + x0, n, f, [&](u32* t, int count) {
+          for (int i = 0; i < count; ++i, u += du, v += dv)
+            t[i] = src[static_cast<ptrdiff_t>(v >> 16) * tw + static_cast<ptrdiff_t>(u >> 16)];
+        });
+      } else {
+        // From the pixel centre's place to the texels' centres, half a texel back.
+        u -= kHalfTexel;
+        v -= kHalfTexel;
+        gatherSpan<B, M>(row(y) + x0, n, f,
+                         [&](u32* t, int count) { bilinearSpan(t, src, tw, th, u, v, du, dv, count); });
       }
+    });
+  }
+
+  // Blends the n pixels from d on with the texels `fill(texels, count)`
+  // gives, in order, 64 at a time.
+  template <Blend B, Mod M, class Fill>
+  static void gatherSpan(u32* d, int n, const Factors& f, Fill fill) {
+    u32 texels[64];
+    while (n > 0) {
+      int chunk = std::min(n, 64);
+      fill(texels, chunk);
+      u32 any = 0;
+      for (int i = 0; i < chunk; ++i) any |= texels[i];
+      // A run of wholly transparent texels (the rims of particle sprites,
+      // turned and scaled) adds or covers nothing: it is not blended.
+      if (B == Blend::Copy || any != 0) blendSpan<B, M>(d, texels, chunk, f);
+      d += chunk;
+      n -= chunk;
+    }
+  }
+
+  // Upright and scaled (a page shrunk, a picture enlarged): a pixel column
+  // takes the same two texel columns and weight on every row, so these are
+  // found once per draw; each row mixes its two texel rows once, then each
+  // pixel mixes two neighbours of that mixed row.
+  template <Blend B, Mod M>
+  void drawUpright(const SoftTexture& tex, const Affine& m, const Affine& inv, const Factors& f) {
+    const int tw = tex.width, th = tex.height;
+    // The pixel columns the quad may reach, within the clip.
+    double left = m.tx, right = m.tx + m.a * tw;
+    if (left > right) std::swap(left, right);
+    const int first = std::max(clip_.x, floorInt(std::clamp(left, -1.0, 1e8)));
+    const int last = std::min(clip_.x + clip_.w, ceilInt(std::clamp(right, -1.0, 1e8)) + 1);
+    if (last <= first) return;
+    columns_.resize(static_cast<size_t>(last - first));
+    for (int x = first; x < last; ++x) columns_[x - first] = between(inv.a * (x + 0.5) + inv.tx, tw);
+    if (mixed_.size() < static_cast<size_t>(tw)) mixed_.resize(static_cast<size_t>(tw));
+    forEachRow(m, inv, tw, th, [&](int y, int x0, int x1) {
+      Between r = between(inv.d * (y + 0.5) + inv.ty, th);
+      const u32* top = tex.px + static_cast<ptrdiff_t>(r.lo) * tw;
+      const Between* col = &columns_[x0 - first];
+      const int n = x1 - x0;
+      const u32* texels = top;
+      if (r.w != 0) {
+        // Only the texel columns this span reads are mixed.
+        int lo = std::min(col[0].lo, col[n - 1].lo), hi = std::max(col[0].hi, col[n - 1].hi);
+        mixRows(mixed_.data() + lo, top + lo, tex.px + static_cast<ptrdiff_t>(r.hi) * tw + lo, hi - lo + 1, r.w);
+        texels = mixed_.data();
+      }
+      gatherSpan<B, M>(row(y) + x0, n, f, [&](u32* t, int count) {
+        mixColumns(t, texels, col, count);
+        col += count;
+      });
     });
   }
 
   SDL_Surface* surface_;
   Canvas out_, cur_;
   SDL_Rect clip_{0, 0, 0, 0};
+  std::vector<Between> columns_;  // an upright draw's pixel columns
+  std::vector<u32> mixed_;        // a texel row mixed from two
 };
 
 }  // namespace

@@ -374,6 +374,81 @@ TEST_P(Render, TurnedAndMirroredPicturesLandWhereTheTransformSays) {
   }
 }
 
+// Lines one texel wide, every fifth column and row, drawn shrunk as a
+// document page is at scale 1 (and an x2 picture at a content scale of 1.8):
+// every line still shows, in either axis, and the gaps between stay dark.
+TEST_P(Render, LinesOneTexelWideAllShowInAShrunkPicture) {
+  constexpr int kStep = 5, kPhase = 4;
+  auto grid = [](int x, int y) { return x % kStep == kPhase || y % kStep == kPhase ? kWhite : Rgb{0, 0, 0}; };
+  picture("Graficos/grid.png", 40, 40, grid);
+  picture("Graficos/gridx2.png", 80, 80, grid);
+  Image* img = e->content().addImage("Graficos/grid.png", 40, 40);
+  img->placeAt(10, 10);
+  struct Case {
+    double content, xs, ys;
+  } cases[] = {{1, 0.9, 1}, {1, 1, 0.9}, {1, 0.85, 0.85}, {1.8, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("content scale " + std::to_string(c.content) + " scale " + std::to_string(c.xs) + "," +
+                 std::to_string(c.ys));
+    e->setContentScale(c.content);
+    img->xScale = c.xs;
+    img->yScale = c.ys;
+    Frame frame = makeFrame(static_cast<int>(std::lround(480 * c.content)),
+                            static_cast<int>(std::lround(320 * c.content)));
+    frame.draw(*e);
+    int texels = c.content >= 1.6 ? 80 : 40;
+    // The pixel where a point of the picture, in texels, lands.
+    Affine t = img->worldTransform();
+    auto pixel = [&](double u, double v) {
+      Vec2 p = t.apply({u * 40 / texels, v * 40 / texels});
+      return Vec2{p.x * c.content, p.y * c.content};
+    };
+    for (int axis : {0, 1}) {
+      // Along a row (or column) of pixels through the middle of a gap between the other axis's lines.
+      double across = kPhase + 3;
+      auto red = [&](double along) {
+        Vec2 p = axis == 0 ? pixel(along, across) : pixel(across, along);
+        return frame.at(p.x, p.y).r;
+      };
+      double texelsPerPixel = texels / (40 * c.content * (axis == 0 ? c.xs : c.ys));
+      for (int line = kPhase; line < texels; line += kStep) {
+        double centre = line + 0.5;
+        EXPECT_GE(std::max({red(centre - texelsPerPixel), red(centre), red(centre + texelsPerPixel)}), 80)
+            << (axis ? "row " : "column ") << line;
+        if (line + kStep < texels) {
+          EXPECT_LE(red(line + 3), 40) << "the gap after " << line;
+        }
+      }
+    }
+  }
+}
+
+// Enlarged four times, a picture's red and blue halves meet where the
+// texels do: the pixel either side of the edge is mostly its own half's
+// colour, by the same share on both sides.
+TEST_P(Render, AnEnlargedPicturesEdgeStaysBetweenItsTexels) {
+  picture("Graficos/sides.png", 8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
+  picture("Graficos/bands.png", 8, 8, [](int, int y) { return y < 4 ? kRed : kBlue; });
+  e->setContentScale(1);
+  Frame frame = makeFrame(480, 320);
+  for (bool across : {true, false}) {
+    SCOPED_TRACE(across ? "sides" : "bands");
+    e->content().clear();
+    Image* img = e->content().addImage(across ? "Graficos/sides.png" : "Graficos/bands.png", 8, 8);
+    img->placeAt(100, 100);
+    img->xScale = img->yScale = 4;
+    frame.draw(*e);
+    // The centres of the pixels either side of the edge, an eighth of a texel from it.
+    Affine t = img->worldTransform();
+    Vec2 before = t.apply(across ? Vec2{3.875, 2} : Vec2{2, 3.875});
+    Vec2 after = t.apply(across ? Vec2{4.125, 2} : Vec2{2, 4.125});
+    Rgb a = frame.at(before.x, before.y), b = frame.at(after.x, after.y);
+    EXPECT_GT(a.r, a.b + 40) << str(a);
+    EXPECT_GT(b.b, b.r + 40) << str(b);
+    EXPECT_NEAR(a.r, b.b, 3) << str(a) << " " << str(b);
+  }
+}
+
 TEST_P(Render, AGroupsAlphaMultipliesIntoItsChildren) {
   Group* outer = e->content().addGroup();
   Group* inner = outer->addGroup();
