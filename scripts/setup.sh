@@ -2,6 +2,8 @@
 # Makes sure every Debian package the build needs is installed.
 # As root it installs what is missing (apt-get update once, then install);
 # otherwise it prints the exact install line and fails.
+# `scripts/setup.sh web-tests` adds what the browser tests need: chromium,
+# node and npm where there is none, and then tests/web's npm packages.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +14,21 @@ PACKAGES=(
   lame
   clang-14 libclang-rt-14-dev
 )
+if [ "${1:-}" = web-tests ]; then
+  PACKAGES+=(chromium)
+  command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+fi
+
+# The browser tests' packages, exactly as package-lock.json pins them (no
+# browser is downloaded: the tests drive the system's chromium).
+web_test_packages() {
+  [ "${1:-}" = web-tests ] || return 0
+  local dir
+  dir="$(dirname "$0")/../tests/web"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund)
+  fi
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -21,6 +38,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  web_test_packages "$@"
   exit 0
 fi
 
@@ -29,6 +47,7 @@ if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y "${missing[@]}"
+  web_test_packages "$@"
 else
   echo "Missing Debian packages. Install them with:"
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
