@@ -124,7 +124,8 @@ void Timers::step(double now, const Invoker& invoke) {
   for (const auto& t : timers_)
     if (t.dueAt <= now) order.push_back({t.dueAt, t.id});
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [at, id] : order) {
+  for (const auto& due : order) {
+    Id id = due.second;  // a plain copy: some compilers refuse to capture a structured binding
     auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
     if (it == timers_.end()) continue;  // cancelled or dropped by an earlier one
     auto fn = std::move(it->fn);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure every Debian package the build needs is installed.
+# With the argument `web`, those of the browser build too.
 # As root it installs what is missing (apt-get update once, then install);
 # otherwise it prints the exact install line and fails.
 # `scripts/setup.sh web-tests` adds what the browser tests need: chromium,
@@ -29,6 +30,12 @@ web_test_packages() {
     (cd "$dir" && npm ci --no-audit --no-fund)
   fi
 }
+
+# `scripts/setup.sh web` also checks what the browser build needs (the
+# desktop never needs these).
+if [ "${1:-}" = web ]; then
+  PACKAGES+=(emscripten node-acorn libstb-dev python3 cpio)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

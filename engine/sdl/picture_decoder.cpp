@@ -1,8 +1,8 @@
 #include "engine/sdl/picture_decoder.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+
+#include "engine/picture_header.h"
 
 namespace eng {
 
@@ -13,44 +13,12 @@ constexpr unsigned kMostWorkers = 4;
 // Decoded pictures nobody took are kept up to this many, oldest dropped.
 constexpr size_t kMostUntaken = 48;
 
-bool allOpaque(SDL_Surface* s) {
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  bool all = true;
-  for (int y = 0; y < s->h && all; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        all = false;
-        break;
-      }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return all;
-}
-
 void freeSurface(DecodedPicture& p) {
   if (p.surface) SDL_FreeSurface(p.surface);
   p.surface = nullptr;
 }
 
 }  // namespace
-
-DecodedPicture decodePicture(const std::string& path) {
-  DecodedPicture out;
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) {
-    out.error = IMG_GetError();
-    return out;
-  }
-  out.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!out.surface) {
-    out.error = SDL_GetError();
-    return out;
-  }
-  out.opaque = allOpaque(out.surface);
-  return out;
-}
 
 PictureDecoder::~PictureDecoder() {
   {
@@ -70,6 +38,8 @@ void PictureDecoder::startWorkers() {
 }
 
 void PictureDecoder::ask(const std::string& path) {
+  // A file whose header refuses it is left to be refused, and logged, when drawn.
+  if (!pictureRefusal(path).empty()) return;
   {
     std::lock_guard lock(mutex_);
     if (asked_.count(path) || ready_.count(path)) return;

@@ -35,9 +35,12 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Starts decoding `path` on a worker unless it is already asked for.
+  // Starts decoding `path` on a worker unless it is already asked for or its
+  // header refuses it (it is then refused, and logged, when it is drawn).
+  // In the browser, starts fetching the file instead.
   void ask(const std::string& path);
-  // Whether a worker has yet to finish `path` (asked and not done).
+  // Whether a worker has yet to finish `path` (asked and not done); in the
+  // browser, whether the file is still on its way.
   bool pending(const std::string& path);
   // The decoded file: waited for when a worker has it in hand, decoded here
   // when nobody has started it. The caller owns the surface.

@@ -283,8 +283,7 @@ struct Renderer::Impl {
     Assets& assets = engine->assets();
     std::string path = drawsAtX2() ? assets.resolve(Assets::x2Name(file)) : std::string();
     if (path.empty()) path = assets.resolve(file);
-    // A refused picture is left to be refused, and logged, when it is drawn.
-    if (path.empty() || textures.count(path) || !pictureRefusal(path).empty()) return;
+    if (path.empty() || textures.count(path)) return;
     decoder->ask(path);
     if (shown) awaited.push_back(path);
   }
