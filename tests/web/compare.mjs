@@ -10,15 +10,16 @@ const DIFFERENT = 40;
 // `shots`: one or two reference PNGs of the canvas alone at the box's size;
 // where two are given, a pixel of `between` (canvas points: the part that
 // moves, such as a pulsing caption) may lie anywhere between the two, every
-// other pixel must match the first.
+// other pixel must match the first. `within` (canvas points) holds only that
+// part of the canvas against the shots.
 // Returns the share of differing pixels inside the box, the mean channel
 // difference, the share of `between` pixels outside their range, and the
 // brightest channel found in the bars around the box.
-export async function compareShot(browser, { screen, box, shots, between = null, scale }) {
+export async function compareShot(browser, { screen, box, shots, between = null, within = null, scale }) {
   const page = await browser.newPage();
   try {
     return await page.evaluate(
-      async ({ screen, shots, box, between, scale, DIFFERENT }) => {
+      async ({ screen, shots, box, between, within, scale, DIFFERENT }) => {
         const pixels = async (b64) => {
           const img = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
           const c = new OffscreenCanvas(img.width, img.height);
@@ -36,10 +37,9 @@ export async function compareShot(browser, { screen, box, shots, between = null,
         if (r0.w !== box.width || r0.h !== box.height) {
           return { error: `reference is ${r0.w}x${r0.h}, the canvas box is ${box.width}x${box.height}` };
         }
-        const inMoving = (x, y) =>
-          between &&
-          x >= between.x * scale && x < (between.x + between.width) * scale &&
-          y >= between.y * scale && y < (between.y + between.height) * scale;
+        const inside = (r, x, y) =>
+          x >= r.x * scale && x < (r.x + r.width) * scale && y >= r.y * scale && y < (r.y + r.height) * scale;
+        const inMoving = (x, y) => between && inside(between, x, y);
         // The box where the rule puts it, or a device pixel off where the
         // page's layout rounded it: whichever matches best.
         const measure = (ox, oy) => {
@@ -54,6 +54,7 @@ export async function compareShot(browser, { screen, box, shots, between = null,
               const si = ((box.y + oy + y) * s.w + box.x + ox + x) * 4;
               const ri = (y * r0.w + x) * 4;
               let worst = 0;
+              if (within && !inside(within, x, y)) continue;
               if (inMoving(x, y)) {
                 moving++;
                 for (let c = 0; c < 3; c++) {
@@ -106,6 +107,7 @@ export async function compareShot(browser, { screen, box, shots, between = null,
         shots: shots.map((b) => b.toString('base64')),
         box,
         between,
+        within,
         scale,
         DIFFERENT,
       },

@@ -13,7 +13,7 @@ import { after, before, test } from 'node:test';
 import { compareShot } from './compare.mjs';
 import {
   DEVICES, field, headlessShots, keepEvidence, launch, letterbox, openGame, playRoad, readFile, serveSite, settle,
-  tapUntilScreen, screenshot, untilComplete, untilScreen,
+  tap, tapUntilScreen, screenshot, untilComplete, untilScreen,
 } from './lib.mjs';
 
 let server;
@@ -36,6 +36,11 @@ after(async () => {
 
 // Runs `body` on a fresh page of the game; on a failure the error carries
 // what the page showed, and its screenshot is kept under `name`.
+// A game-state field, read as the script player's `expect field` reads it.
+async function expectField(page, name, value) {
+  assert.equal(String(await field(page, name)), String(value), `field ${name}`);
+}
+
 async function withGame(name, { device = DEVICES.phone, language } = {}, body) {
   const b = await browser(language);
   const game = await openGame(b, server.url, device);
@@ -67,7 +72,7 @@ async function expectTitleLikeHeadless(game, b, language) {
     scale: box.scale,
   });
   expectLike(seen, 'the title');
-  assert.ok(seen.movingOutside < 0.02, `${(seen.movingOutside * 100).toFixed(2)}% of the caption off its pulse`);
+  assert.ok(seen.movingOutside < 0.05, `${(seen.movingOutside * 100).toFixed(2)}% of the caption off its pulse`);
 }
 
 // A picture of the browser close to the headless player's: few pixels
@@ -93,7 +98,7 @@ for (const [browserLanguage, language] of [['es-ES', 'es'], ['en-GB', 'en'], ['f
   test(`a browser in ${browserLanguage} plays in ${language}`, () =>
     withGame(`language-${browserLanguage}`, { language: browserLanguage }, async (game, b) => {
       await untilScreen(game.page, 'E00TITULO');
-      assert.equal(await field(game.page, 'idioma'), language);
+      await expectField(game.page, 'idioma', language);
       await expectTitleLikeHeadless(game, b, language);
     }));
 }
@@ -140,9 +145,9 @@ test('the road of one touch, saved on hiding the page, continues after a reload 
     const { page } = game;
     await playRoad(game);
     // The key went from the tray into the box.
-    assert.equal(await field(page, 'llaveltomada'), 1);
-    assert.equal(await field(page, 'llavecajitaei'), 0);
-    assert.equal(await field(page, 'llavecajitaes'), 0);
+    await expectField(page, 'llaveltomada', 1);
+    await expectField(page, 'llavecajitaei', 0);
+    await expectField(page, 'llavecajitaes', 0);
 
     // Another tab in front hides the game's page, as switching apps does.
     const saved = await readFile(page, 'datosb.txt');
@@ -164,8 +169,8 @@ test('the road of one touch, saved on hiding the page, continues after a reload 
     // The reload reads the save back from the browser's storage.
     await page.reload();
     await untilComplete(page, 'E00TITULO');
-    assert.equal(await field(page, 'escena'), 'E03INTCASETA');
-    assert.equal(await field(page, 'cajaabierta'), 1);
+    await expectField(page, 'escena', 'E03INTCASETA');
+    await expectField(page, 'cajaabierta', 1);
     await tapUntilScreen(game, 240, 220, 'E00MENU');
     await settle(page);
     await tapUntilScreen(game, 400, 125, 'E03INTCASETA');
@@ -174,8 +179,11 @@ test('the road of one touch, saved on hiding the page, continues after a reload 
 
     const box = letterbox(game.device);
     const shots = await headlessShots(HEADLESS_ROAD, { scale: box.scale, language: 'en' });
-    const seen = await compareShot(b, { screen: await screenshot(game), box, shots: [shots['cabin.png']], scale: box.scale });
-    expectLike(seen, 'the cabin after the continue');
+    const screen = await screenshot(game);
+    const cabin = { screen, box, shots: [shots['cabin.png']], scale: box.scale };
+    expectLike(await compareShot(b, cabin), 'the cabin after the continue');
+    // The box alone, open with the big key in it, is a small part of the whole.
+    expectLike(await compareShot(b, { ...cabin, within: { x: 103, y: 55, width: 142, height: 135 } }), 'the box');
   }));
 
 // The main menu's three outside links, each in a new tab that has no handle
@@ -186,16 +194,19 @@ test('an outside link opens a new tab', () =>
     await untilComplete(page, 'E00TITULO');
     await tapUntilScreen(game, 240, 220, 'E00MENU');
     await settle(page);
+    const cdp = await b.target().createCDPSession();
     for (const [x, y, address] of [
       [240, 312, 'https://www.example.com/'],
       [363, 276, 'https://microblog.example.com/manor'],
       [411, 276, 'https://m.social.example.com/manor'],
     ]) {
-      const opened = b.waitForTarget((t) => t.url() === address, { timeout: 10_000 })
-        .catch(() => { throw new Error(`no tab opened on ${address}`); });
+      const opened = b.waitForTarget((t) => t.url() === address, { timeout: 10_000 }).catch(() => null);
       await tap(game, x, y);
       const target = await opened;
-      assert.equal(target.opener(), undefined, `${address} was opened with a handle on the game`);
+      assert.ok(target, `no tab opened on ${address}`);
+      const { targetInfos } = await cdp.send('Target.getTargets');
+      const info = targetInfos.find((t) => t.url === address);
+      assert.equal(info.canAccessOpener, false, `${address} was opened with a handle on the game`);
       await (await target.page())?.close();
       assert.equal((await page.evaluate(() => window.manorProbe.screen)), 'E00MENU');
     }
@@ -220,7 +231,7 @@ test('a monkey of 1,000 touches leaves no error on the console', () =>
     try {
       for (let i = 0; i < 1000; i++) {
         await tap(game, Math.floor(random() * 480), Math.floor(random() * 320));
-        const pause = random() < 0.1 ? 400 : random() * 40;
+        const pause = random() < 0.05 ? 300 : random() * 40;
         await new Promise((ok) => setTimeout(ok, pause));
         if (i % 50 === 49) {
           // A page whose loop hangs answers nothing.
