@@ -20,7 +20,8 @@ const brotli = (b) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_
 // Watches the game from before its script runs: every present (on the
 // page's clock, from navigation) with the screen it showed, and every touch's end.
 function observe() {
-  window.manorBench = { presents: [], touchEnds: [] };
+  window.manorBench = { presents: [], touchEnds: [], fetchedBeforeTitle: null };
+  performance.setResourceTimingBufferSize(100000);
   addEventListener('touchend', (e) => window.manorBench.touchEnds.push(e.timeStamp), { capture: true, passive: true });
   let last = -1;
   let titleTold = false;
@@ -31,6 +32,14 @@ function observe() {
     window.manorBench.presents.push({ at: performance.now(), screen: p.screen, pending: p.pendingPictures });
     if (!titleTold && p.screen === 'E00TITULO' && p.pendingPictures === 0) {
       titleTold = true;
+      // What the page itself fetched (the service worker's own fetches are not among these).
+      const now = performance.now();
+      const done = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+        .filter((e) => e.responseEnd <= now);
+      window.manorBench.fetchedBeforeTitle = {
+        count: done.length,
+        bytes: done.reduce((n, e) => n + e.encodedBodySize, 0),
+      };
       window.manorBenchTitle();
     }
   };
@@ -103,35 +112,48 @@ async function tapToFrame(game, x, y, screen) {
   console.log(`tap to the first frame of ${screen}: ${ms.toFixed(1)} ms`);
 }
 
-const server = await serveSite();
-const browser = await launch();
-try {
+// A first visit on a fresh profile: navigation to the first complete title
+// frame, and what was sent before it.
+async function firstVisit(browser, server) {
   const game = await openGame(browser, server.url, DEVICES.phone);
   const { page } = game;
-  const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
   let titleNodeTime = null;
   await page.exposeFunction('manorBenchTitle', () => {
     titleNodeTime = performance.now();
   });
   await page.evaluateOnNewDocument(observe);
-
   await page.goto(server.url);
-  await page.waitForFunction(() => window.manorBench?.presents.some((p) => p.screen === 'E00TITULO' && p.pending === 0),
-    { polling: 50, timeout: 60_000 });
-  const title = await page.evaluate(() => window.manorBench.presents.find((p) => p.screen === 'E00TITULO' && p.pending === 0).at);
-  const firstPresent = await page.evaluate(() => window.manorBench.presents[0].at);
-  console.log(`phone emulation ${DEVICES.phone.width}x${DEVICES.phone.height} at ${DEVICES.phone.deviceScaleFactor}, chromium ${await browser.version()}`);
-  console.log(`navigation to the first complete title frame: ${title.toFixed(0)} ms (first present of any kind at ${firstPresent.toFixed(0)} ms)`);
-
+  await page.waitForFunction(() => window.manorBench?.fetchedBeforeTitle, { polling: 50, timeout: 60_000 });
+  const { title, firstPresent, fetched } = await page.evaluate(() => ({
+    title: window.manorBench.presents.find((p) => p.screen === 'E00TITULO' && p.pending === 0).at,
+    firstPresent: window.manorBench.presents[0].at,
+    fetched: window.manorBench.fetchedBeforeTitle,
+  }));
   while (titleNodeTime === null) await new Promise((ok) => setTimeout(ok, 10));
-  const before = server.served.filter((r) => r.at <= titleNodeTime);
-  const total = (list) => list.reduce((n, r) => n + r.bytes, 0);
+  console.log(`navigation to the first complete title frame: ${title.toFixed(0)} ms (first present at ${firstPresent.toFixed(0)} ms)`);
+  console.log(`fetched by the page before it (its resource timing): ${kb(fetched.bytes)} in ${fetched.count} responses`);
   const body = (r) => readFileSync(join(siteDir, r.path === '/' ? 'index.html' : r.path));
-  console.log(`sent before it: ${kb(total(before))} in ${before.length} responses ` +
-    `(${kb(before.reduce((n, r) => n + gzip(body(r)), 0))} gzipped, ${kb(before.reduce((n, r) => n + brotli(body(r)), 0))} with brotli, ` +
-    `if the server compressed each file)`);
-  for (const r of [...before].sort((a, b) => b.bytes - a.bytes).slice(0, 8)) console.log(`  ${kb(r.bytes).padStart(8)}  ${r.path}`);
+  const before = server.served.filter((r) => r.at <= titleNodeTime);
+  for (const [who, list] of [
+    ['the page', before.filter((r) => !r.referrer.endsWith('/sw.js'))],
+    ['the service worker', before.filter((r) => r.referrer.endsWith('/sw.js'))],
+  ]) {
+    console.log(`sent by the server to ${who} before it: ${kb(list.reduce((n, r) => n + r.bytes, 0))} in ${list.length} responses ` +
+      `(${kb(list.reduce((n, r) => n + gzip(body(r)), 0))} gzipped, ${kb(list.reduce((n, r) => n + brotli(body(r)), 0))} ` +
+      `with brotli, were each file compressed)`);
+    for (const r of [...list].sort((a, b) => b.bytes - a.bytes).slice(0, 6)) console.log(`    ${kb(r.bytes).padStart(8)}  ${r.path}`);
+  }
+  return game;
+}
+
+const server = await serveSite();
+const browser = await launch();
+try {
+  console.log(`phone emulation ${DEVICES.phone.width}x${DEVICES.phone.height} at ${DEVICES.phone.deviceScaleFactor}, ${await browser.version()}`);
+  const game = await firstVisit(browser, server);
+  const { page } = game;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
   for (const name of ['manor.wasm', 'manor.js']) {
     const b = readFileSync(join(siteDir, name));
     console.log(`${name}: ${kb(b.length)}, ${kb(gzip(b))} gzipped (-9), ${kb(brotli(b))} with brotli (11)`);

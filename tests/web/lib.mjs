@@ -68,7 +68,8 @@ const TYPES = {
 
 // The site as any plain web server gives it: files as they are, no
 // compression, on a free loopback port. `served` lists each response sent
-// (path, bytes and when it was done, on performance.now()'s clock).
+// (path, bytes, when it was done on performance.now()'s clock, and the
+// referrer, which tells a service worker's fetches from the page's).
 export async function serveSite(dir = siteDir) {
   const served = [];
   try {
@@ -96,7 +97,7 @@ export async function serveSite(dir = siteDir) {
       'Content-Length': body.length,
       'Cache-Control': 'no-cache',
     });
-    res.on('finish', () => served.push({ path, bytes: body.length, at: performance.now() }));
+    res.on('finish', () => served.push({ path, bytes: body.length, at: performance.now(), referrer: req.headers.referer || '' }));
     res.end(body);
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
