@@ -5,13 +5,10 @@
 mergeInto(LibraryManager.library, {
   $manorPage: {
     canvas: null,
-    image: null,
     pointerId: null,
     firstTouchDone: false,
     fullScreenAsked: false,
     presents: 0,
-    syncing: false,
-    syncAgain: false,
 
     // Canvas pixels of a pointer event (device pixels of the canvas's box).
     pixels: function (e) {
@@ -36,22 +33,6 @@ mergeInto(LibraryManager.library, {
           }).catch(function () {});
         }
       }
-    },
-
-    sync: function () {
-      if (manorPage.syncing) {
-        manorPage.syncAgain = true;
-        return;
-      }
-      manorPage.syncing = true;
-      FS.syncfs(false, function (err) {
-        manorPage.syncing = false;
-        if (err) console.error('Cannot keep the saved game: ' + err);
-        if (manorPage.syncAgain) {
-          manorPage.syncAgain = false;
-          manorPage.sync();
-        }
-      });
     }
   },
 
@@ -134,7 +115,6 @@ mergeInto(LibraryManager.library, {
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
-      manorPage.image = null;
     }
     HEAP32[out >> 2] = w;
     HEAP32[(out >> 2) + 1] = h;
@@ -146,18 +126,16 @@ mergeInto(LibraryManager.library, {
     var c = manorPage.canvas;
     if (c.width !== w || c.height !== h) return;
     var ctx = c.getContext('2d', { alpha: false });
-    if (!manorPage.image || manorPage.image.width !== w || manorPage.image.height !== h)
-      manorPage.image = ctx.createImageData(w, h);
-    manorPage.image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
-    ctx.putImageData(manorPage.image, 0, 0);
+    // Straight from the wasm memory, without a copy (the view is made anew
+    // each time: the memory may have grown since).
+    ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
     ++manorPage.presents;
   },
 
   manor_page_want_full_screen__deps: ['$manorPage'],
   manor_page_want_full_screen: function () { manorPage.fullScreenAsked = true; },
 
-  manor_page_sync_documents__deps: ['$manorPage'],
-  manor_page_sync_documents: function () { manorPage.sync(); },
+  manor_page_sync_documents: function () { Module['manorSaves'].keep(); },
 
   manor_page_language: function (out, size) {
     var langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];

@@ -1,5 +1,5 @@
 // Runs before the game's main: lays out the site's files in the game's file
-// system (each fetched only when first needed), mounts the save folder from
+// system (each fetched only when first needed), fills the save folder from
 // the browser's storage and fetches the text font, then lets main start.
 
 Module['preRun'] = Module['preRun'] || [];
@@ -97,7 +97,75 @@ Module['preRun'].push(function () {
   addRunDependency('manor-files');
   var documents = '/documents';
   FS.mkdir(documents);
-  FS.mount(IDBFS, {}, documents);
+
+  // The saves are kept in IndexedDB, one record per file of the documents
+  // folder, all written in one transaction. The transaction starts at once
+  // (the database is open from the start), so a save made while the page is
+  // going away still reaches it, and the stored line is the old or the new
+  // one, whole.
+  var saves = {
+    db: null,
+    stored: {},  // the names of the records in the database
+    keep: function () {
+      if (!saves.db) return;
+      var tx;
+      try {
+        tx = saves.db.transaction('documents', 'readwrite');
+      } catch (e) {
+        console.error('Cannot keep the saved game: ' + e);
+        return;
+      }
+      var store = tx.objectStore('documents');
+      var names = FS.readdir(documents).filter(function (n) {
+        return n !== '.' && n !== '..' && FS.isFile(FS.stat(documents + '/' + n).mode);
+      });
+      Object.keys(saves.stored).forEach(function (n) {
+        if (names.indexOf(n) < 0) store.delete(n);
+      });
+      saves.stored = {};
+      names.forEach(function (n) {
+        store.put(FS.readFile(documents + '/' + n), n);
+        saves.stored[n] = true;
+      });
+      tx.onerror = function () { console.error('Cannot keep the saved game: ' + tx.error); };
+      // Committed now rather than when the page next idles, which a page
+      // going away may never do.
+      if (tx.commit) tx.commit();
+    }
+  };
+  Module['manorSaves'] = saves;
+  var saved = new Promise(function (resolve) {
+    var request;
+    try {
+      request = indexedDB.open('manor', 1);
+    } catch (e) {
+      console.error('No storage for the saved game: ' + e);
+      resolve();
+      return;
+    }
+    request.onupgradeneeded = function () { request.result.createObjectStore('documents'); };
+    request.onerror = function () {
+      console.error('No storage for the saved game: ' + request.error);
+      resolve();
+    };
+    request.onsuccess = function () {
+      saves.db = request.result;
+      var store = saves.db.transaction('documents', 'readonly').objectStore('documents');
+      var keys = store.getAllKeys();
+      var values = store.getAll();
+      values.onsuccess = function () {
+        keys.result.forEach(function (name, i) {
+          saves.stored[name] = true;
+          if (/^[A-Za-z0-9._-]+$/.test(name)) FS.writeFile(documents + '/' + name, new Uint8Array(values.result[i]));
+        });
+        resolve();
+      };
+      values.onerror = function () {
+        console.error('Cannot read the saved game: ' + values.error);
+        resolve();
+      };
+    };
+  });
 
   var listed = fetch('files.txt').then(function (r) {
     if (!r.ok) throw new Error('files.txt: ' + r.status);
@@ -112,12 +180,6 @@ Module['preRun'].push(function () {
     FS.mkdirTree('/usr/share/fonts/truetype');
     FS.symlink('/site/fonts', '/usr/share/fonts/truetype/dejavu');
     return files.fetchAhead('/site/fonts/DejaVuSansCondensed.ttf');
-  });
-  var saved = new Promise(function (resolve) {
-    FS.syncfs(true, function (err) {
-      if (err) console.error('Cannot read the saved game: ' + err);
-      resolve();
-    });
   });
   // Asked once; the browser may keep the saves even when it says no.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});

@@ -11,7 +11,8 @@ void manor_page_measure(int* size);
 // Shows RGBA pixels on the canvas.
 void manor_page_present(const unsigned char* rgba, int width, int height);
 void manor_page_want_full_screen();
-// Writes the documents folder to the browser's storage (after a save).
+// Writes the documents folder to the browser's storage (after a save), in
+// one transaction started at once.
 void manor_page_sync_documents();
 void manor_page_language(char* out, int size);
 int manor_page_open_link(const char* url);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ struct Page {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Renderer> renderer;
   SDL_Surface* frame = nullptr;
-  std::vector<unsigned char> rgba;
+  std::vector<Uint32> rgba;  // the frame as the canvas takes it
   FrameChanges changes;
   ScreenFit fit;
   double last = -1;
@@ -51,6 +52,36 @@ struct Page {
   Vec2 touchStart, touchLast;
   std::vector<long long> savedStamps;
   std::string probeText;
+
+  // The pictures of the stage outside the screens (the inventory's tray
+  // and buttons, the act cards) and the fallback font are fetched in the
+  // background once the first frame is shown, and again when the screen
+  // changes (the tray gains items), so that they are in when first drawn;
+  // the screens' own pictures are fetched by the renderer as they arrive.
+  std::string stageSeenFor;
+
+  void fetchStageAhead() {
+    std::string now = engine->scenes().currentName() + "|" + engine->scenes().popupName();
+    if (now == stageSeenFor) return;
+    bool first = stageSeenFor.empty();
+    stageSeenFor = now;
+    if (first) manor_files_fetch_ahead(fontPath("").c_str());
+    const Group* view = engine->scenes().view().get();
+    bool x2 = engine->contentScale() >= 1.6;
+    Assets& assets = engine->assets();
+    std::function<void(const Node&)> visit = [&](const Node& n) {
+      if (&n == view) return;
+      if (n.kind() == Node::Kind::Image) {
+        const std::string& file = static_cast<const Image&>(n).file;
+        std::string path = x2 ? assets.resolve(Assets::x2Name(file)) : std::string();
+        if (path.empty()) path = assets.resolve(file);
+        if (!path.empty()) manor_files_fetch_ahead(path.c_str());
+      } else if (n.kind() == Node::Kind::Group) {
+        for (const auto& child : static_cast<const Group&>(n).children()) visit(*child);
+      }
+    };
+    visit(engine->root());
+  }
 
   void measure() {
     int size[2] = {0, 0};
@@ -150,21 +181,20 @@ struct Page {
     }
     if (frame) SDL_FreeSurface(frame);
     frame = made;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
+    rgba.resize(static_cast<size_t>(w) * h);
     return true;
   }
 
+  // The frame's ARGB words (B, G, R, A in memory) as the canvas's R, G, B,
+  // A bytes, opaque; word-wise, so that the compiler makes it SIMD.
   void present() {
     const auto* px = static_cast<const Uint32*>(frame->pixels);
-    unsigned char* out = rgba.data();
-    for (size_t i = 0, n = static_cast<size_t>(frame->w) * frame->h; i < n; ++i, out += 4) {
+    Uint32* out = rgba.data();
+    for (size_t i = 0, n = static_cast<size_t>(frame->w) * frame->h; i < n; ++i) {
       Uint32 p = px[i];
-      out[0] = p >> 16 & 0xFF;
-      out[1] = p >> 8 & 0xFF;
-      out[2] = p & 0xFF;
-      out[3] = 0xFF;
+      out[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
     }
-    manor_page_present(rgba.data(), frame->w, frame->h);
+    manor_page_present(reinterpret_cast<const unsigned char*>(rgba.data()), frame->w, frame->h);
   }
 
   // One animation frame of the browser: the clock, then a frame drawn only
@@ -193,6 +223,7 @@ struct Page {
     if (draw) {
       renderer->draw(*engine, pw, ph);
       present();
+      fetchStageAhead();
     }
     return true;
   }
