@@ -208,6 +208,7 @@ test('an outside link opens a new tab', () =>
       const info = targetInfos.find((t) => t.url === address);
       assert.equal(info.canAccessOpener, false, `${address} was opened with a handle on the game`);
       await (await target.page())?.close();
+      await page.bringToFront();
       assert.equal((await page.evaluate(() => window.manorProbe.screen)), 'E00MENU');
     }
     assert.deepEqual(game.log.errors, []);
@@ -219,8 +220,12 @@ test('a monkey of 1,000 touches leaves no error on the console', () =>
   withGame('monkey', {}, async (game, b) => {
     const { page } = game;
     await untilComplete(page, 'E00TITULO');
-    // Outside links open tabs that are closed again at once.
-    const closeTabs = async (t) => (t.type() === 'page' && t.url() !== server.url ? (await t.page())?.close() : null);
+    // Outside links open tabs in front of the game's, closed again at once.
+    const closeTabs = async (t) => {
+      if (t.type() !== 'page' || t.url() === server.url) return;
+      await (await t.page())?.close();
+      await page.bringToFront();
+    };
     b.on('targetcreated', closeTabs);
     let seed = Number(process.env.MANOR_MONKEY_SEED || 29);
     const random = () => {
