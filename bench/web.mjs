@@ -18,27 +18,35 @@ const gzip = (b) => gzipSync(b, { level: 9 }).length;
 const brotli = (b) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 
 // Watches the game from before its script runs: every present (on the
-// page's clock, from navigation) with the screen it showed, and every touch's end.
+// page's clock, from navigation) with the screen it showed, and every touch's
+// end. At the title's first present it notes what the page had fetched and
+// keeps a copy of the frame, to hold against the title once all is in.
 function observe() {
-  window.manorBench = { presents: [], touchEnds: [], fetchedBeforeTitle: null };
+  window.manorBench = { presents: [], touchEnds: [], fetchedBeforeTitle: null, firstTitle: null };
   performance.setResourceTimingBufferSize(100000);
   addEventListener('touchend', (e) => window.manorBench.touchEnds.push(e.timeStamp), { capture: true, passive: true });
-  let last = -1;
+  // The count of presents starts at none.
+  let last = 0;
   let titleTold = false;
   const look = () => {
     const p = window.manorProbe;
     if (!p || p.presents === last) return;
     last = p.presents;
     window.manorBench.presents.push({ at: performance.now(), screen: p.screen, pending: p.pendingPictures });
-    if (!titleTold && p.screen === 'E00TITULO' && p.pendingPictures === 0) {
+    if (!titleTold && p.screen === 'E00TITULO') {
       titleTold = true;
       // What the page itself fetched (the service worker's own fetches are not among these).
       const now = performance.now();
+      const canvas = document.querySelector('canvas');
+      const g = canvas?.getContext('2d');
+      if (g) window.manorBench.firstTitle = g.getImageData(0, 0, canvas.width, canvas.height);
       const done = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
         .filter((e) => e.responseEnd <= now);
       window.manorBench.fetchedBeforeTitle = {
         count: done.length,
         bytes: done.reduce((n, e) => n + e.encodedBodySize, 0),
+        each: done.sort((a, b) => b.encodedBodySize - a.encodedBodySize)
+          .map((e) => [e.encodedBodySize, new URL(e.name).pathname]),
       };
       window.manorBenchTitle();
     }
@@ -124,25 +132,52 @@ async function firstVisit(browser, server) {
   await page.evaluateOnNewDocument(observe);
   await page.goto(server.url);
   await page.waitForFunction(() => window.manorBench?.fetchedBeforeTitle, { polling: 50, timeout: 60_000 });
-  const { title, firstPresent, fetched } = await page.evaluate(() => ({
-    title: window.manorBench.presents.find((p) => p.screen === 'E00TITULO' && p.pending === 0).at,
-    firstPresent: window.manorBench.presents[0].at,
-    fetched: window.manorBench.fetchedBeforeTitle,
-  }));
   while (titleNodeTime === null) await new Promise((ok) => setTimeout(ok, 10));
-  console.log(`navigation to the first complete title frame: ${title.toFixed(0)} ms (first present at ${firstPresent.toFixed(0)} ms)`);
-  console.log(`fetched by the page before it (its resource timing): ${kb(fetched.bytes)} in ${fetched.count} responses`);
-  const body = (r) => readFileSync(join(siteDir, r.path === '/' ? 'index.html' : r.path));
-  const before = server.served.filter((r) => r.at <= titleNodeTime);
-  for (const [who, list] of [
-    ['the page', before.filter((r) => !r.referrer.endsWith('/sw.js'))],
-    ['the service worker', before.filter((r) => r.referrer.endsWith('/sw.js'))],
-  ]) {
-    console.log(`sent by the server to ${who} before it: ${kb(list.reduce((n, r) => n + r.bytes, 0))} in ${list.length} responses ` +
-      `(${kb(list.reduce((n, r) => n + gzip(body(r)), 0))} gzipped, ${kb(list.reduce((n, r) => n + brotli(body(r)), 0))} ` +
-      `with brotli, were each file compressed)`);
-    for (const r of [...list].sort((a, b) => b.bytes - a.bytes).slice(0, 6)) console.log(`    ${kb(r.bytes).padStart(8)}  ${r.path}`);
-  }
+  await page.waitForFunction(() => window.manorProbe.pendingPictures === 0, { polling: 50, timeout: 60_000 });
+  await new Promise((ok) => setTimeout(ok, 500));
+  const { title, allIn, fetched, differing } = await page.evaluate(() => {
+    const b = window.manorBench;
+    // The first frame against the title as it is now, but for the pulsing
+    // caption's band: does the game present the title only once it is whole?
+    let differing = null;
+    const canvas = document.querySelector('canvas');
+    if (b.firstTitle && b.firstTitle.width === canvas.width && b.firstTitle.height === canvas.height) {
+      const now = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const then = b.firstTitle.data;
+      let n = 0;
+      let off = 0;
+      for (let y = 0; y < canvas.height; y++) {
+        const canvasY = (y / canvas.height) * 320;
+        if (canvasY > 205 && canvasY < 240) continue;
+        for (let x = 0; x < canvas.width; x++) {
+          const i = (y * canvas.width + x) * 4;
+          n++;
+          if (Math.abs(now[i] - then[i]) + Math.abs(now[i + 1] - then[i + 1]) + Math.abs(now[i + 2] - then[i + 2]) > 60) off++;
+        }
+      }
+      differing = off / n;
+    }
+    return {
+      title: b.presents.find((p) => p.screen === 'E00TITULO').at,
+      allIn: b.presents.find((p) => p.screen === 'E00TITULO' && p.pending === 0)?.at,
+      fetched: b.fetchedBeforeTitle,
+      differing,
+    };
+  });
+  console.log(`navigation to the first title frame: ${title.toFixed(0)} ms; ` +
+    (differing === null ? 'its completeness could not be read off the canvas' :
+      `${(differing * 100).toFixed(2)}% of its pixels (the caption's band left out) differ from the title once all is in`));
+  console.log(`first present with nothing more in flight: ${allIn === undefined ? 'none yet' : `${allIn.toFixed(0)} ms`}`);
+  const file = (path) => readFileSync(join(siteDir, path === '/' ? 'index.html' : path));
+  const packed = (paths, size) => kb(paths.reduce((n, p) => n + size(file(p)), 0));
+  const paths = fetched.each.map(([, path]) => path);
+  console.log(`fetched by the page before it (its resource timing): ${kb(fetched.bytes)} in ${fetched.count} responses ` +
+    `(${packed(paths, gzip)} gzipped, ${packed(paths, brotli)} with brotli, were each file compressed)`);
+  for (const [bytes, path] of fetched.each.slice(0, 8)) console.log(`    ${kb(bytes).padStart(8)}  ${path}`);
+  // The service worker keeps the site for playing offline; the server is
+  // told of the title a moment late, so this is a little more than it was.
+  const kept = server.served.filter((r) => r.at <= titleNodeTime && r.referrer.endsWith('/sw.js'));
+  console.log(`sent to the service worker by then: ${kb(kept.reduce((n, r) => n + r.bytes, 0))} in ${kept.length} responses`);
   return game;
 }
 
