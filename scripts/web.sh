@@ -20,11 +20,17 @@ build() {
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build-web -j"$jobs" --target manor-web
 
+  # Only an empty folder or an earlier site is replaced.
+  if [ -d "$out" ] && [ -n "$(ls -A "$out")" ] && [ ! -f "$out/files.txt" -o ! -f "$out/manor.wasm" ]; then
+    echo "$out holds something else than a site built here: give another OUTDIR" >&2
+    exit 1
+  fi
   rm -rf "$out"
   mkdir -p "$out/assets" "$out/fonts"
+  out=$(cd "$out" && pwd)
   cp tools/manor-web/index.html tools/manor-web/manifest.webmanifest tools/manor-web/icon.svg \
      build-web/manor.js build-web/manor.wasm "$out/"
-  (cd build/assets && find . -type f ! -name '*.key' -print0 | cpio -0 -pdm --quiet "../../$out/assets")
+  (cd build/assets && find . -type f ! -name '*.key' -print0 | cpio -0 -pdm --quiet "$out/assets")
   cp /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
      "$out/fonts/"
   # The list of the files the game may read, with their sizes: the game

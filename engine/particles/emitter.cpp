@@ -205,6 +205,10 @@ bool Emitter::advance(Particle& p, const ParticleType& t, double ms, const Affin
   return true;
 }
 
+void Emitter::forEachPicture(const std::function<void(const std::string&)>& visit) const {
+  for (const auto& a : attachments_) visit(a.type.picture);
+}
+
 void Emitter::forEachParticle(const std::function<void(const ParticleSprite&)>& visit) const {
   for (const Particle& p : pool_) {
     const ParticleType& t = attachments_[p.attachment].type;

@@ -77,6 +77,9 @@ class Emitter : public Node {
 
   // Every live particle, oldest first (so the newest draws on top).
   void forEachParticle(const std::function<void(const ParticleSprite&)>& visit) const;
+  // The picture file of every attached type, so that a renderer can read
+  // them before the first particle is born.
+  void forEachPicture(const std::function<void(const std::string&)>& visit) const;
   size_t liveCount() const { return pool_.size(); }
   // The pool's room, reserved up front when the emitter starts or takes a
   // type; a running emitter never grows it.

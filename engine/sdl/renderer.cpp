@@ -290,7 +290,7 @@ struct Renderer::Impl {
 
   // When the view holds a screen it did not hold last frame, its pictures
   // are handed to the workers: the shown ones first, then those kept hidden
-  // for later.
+  // for later and those its particles will be drawn with.
   void decodeArrivingScreens() {
     if (!decoder || !view) return;
     auto sameLifetime = [](const LifetimeWeak& a, const LifetimeWeak& b) {
@@ -309,6 +309,8 @@ struct Renderer::Impl {
         forEachNode(*children[i], [&](const Node& n) {
           if (n.kind() == Node::Kind::Image && n.shown() == shownPass)
             askAhead(static_cast<const Image&>(n).file, shownPass);
+          else if (n.kind() == Node::Kind::Emitter && !shownPass)
+            static_cast<const Emitter&>(n).forEachPicture([&](const std::string& file) { askAhead(file, false); });
         });
     }
     screensSeen = std::move(now);

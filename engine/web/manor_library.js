@@ -18,6 +18,20 @@ mergeInto(LibraryManager.library, {
       return [x, y];
     },
 
+    // Once the title is up the offline worker is started and may fetch the
+    // whole site in the background; a few seconds later, so that neither
+    // the title's files nor the first screens' pictures wait behind it.
+    titleShown: function () {
+      if (!navigator.serviceWorker || location.protocol === 'file:') return;
+      setTimeout(function () {
+        navigator.serviceWorker.register('sw.js').then(function () {
+          return navigator.serviceWorker.ready;
+        }).then(function (registration) {
+          if (registration.active) registration.active.postMessage('keep-every-file');
+        }).catch(function () {});
+      }, 5000);
+    },
+
     // The first touch of the page may start sound and go full screen: the
     // browser allows both only in answer to one.
     firstTouch: function () {
@@ -75,8 +89,11 @@ mergeInto(LibraryManager.library, {
     ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'].forEach(function (name) {
       document.addEventListener(name, function (e) { e.preventDefault(); });
     });
+    // A hidden page is an app in the background: it saves and falls silent.
     document.addEventListener('visibilitychange', function () {
-      _manor_web_app_event(document.visibilityState === 'hidden' ? 0 : 1);
+      var hidden = document.visibilityState === 'hidden';
+      _manor_web_app_event(hidden ? 0 : 1);
+      manorAudio.hold(hidden);
     });
     window.addEventListener('pagehide', function () { _manor_web_app_event(2); });
     // A page brought back from the browser's page cache after it ended the
@@ -129,7 +146,7 @@ mergeInto(LibraryManager.library, {
     // Straight from the wasm memory, without a copy (the view is made anew
     // each time: the memory may have grown since).
     ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
-    ++manorPage.presents;
+    if (++manorPage.presents === 1) manorPage.titleShown();
   },
 
   manor_page_want_full_screen__deps: ['$manorPage'],
@@ -181,6 +198,19 @@ mergeInto(LibraryManager.library, {
       manorAudio.ctx = new Ctx();
       manorAudio.ctx.resume().catch(function () {});
       if (manorAudio.music) manorAudio.startMusic(manorAudio.music);
+    },
+
+    // Silences everything while the page is hidden, and plays on after.
+    hold: function (silent) {
+      var ctx = manorAudio.ctx, m = manorAudio.music;
+      if (!ctx) return;
+      if (silent) {
+        ctx.suspend().catch(function () {});
+        if (m && m.element) m.element.pause();
+      } else {
+        ctx.resume().catch(function () {});
+        if (m && m.element && !m.done) m.element.play().catch(function () {});
+      }
     },
 
     decoded: function (s) {

@@ -3,6 +3,11 @@
 // The calls into the page's JavaScript (manor_library.js). Internal to the
 // web backend.
 
+// What the page hands back (manor_web_pointer, manor_web_app_event in
+// web_app.cpp): a pointer's phase, and the page's visibility changes.
+enum PagePointer { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kPointerCancel = 3 };
+enum PageEvent { kPageHidden = 0, kPageShown = 1, kPageGone = 2 };
+
 extern "C" {
 // Hooks the canvas's pointers, the page's visibility and the probe up.
 void manor_page_install();

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +36,6 @@ constexpr double kLongestHoldMs = 4000;
 const char* const kSavedFiles[] = {"datosb.txt", "datos.txt"};
 
 struct Page {
-  std::function<void(Engine&)> start;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Renderer> renderer;
   SDL_Surface* frame = nullptr;
@@ -50,7 +50,9 @@ struct Page {
   int touchId = 0;  // the touch under way, 0 = none
   int nextTouchId = 1;
   Vec2 touchStart, touchLast;
-  std::vector<long long> savedStamps;
+  // Each saved file's modification time, inode and size when last looked
+  // at (all -1 for a missing file); empty before the first look.
+  std::vector<std::array<long long, 4>> savedStamps;
   std::string probeText;
 
   // The pictures of the stage outside the screens (the inventory's tray
@@ -100,13 +102,15 @@ struct Page {
   // to the browser's storage. A save replaces its file by a rename, so the
   // storage gets the old line or the new one, whole.
   void keepSaves() {
-    std::vector<long long> stamps;
+    std::vector<std::array<long long, 4>> stamps;
     for (const char* name : kSavedFiles) {
       struct stat st {};
       std::string path = std::string(kWebDocuments) + name;
-      stamps.push_back(::stat(path.c_str(), &st) == 0 ? st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec +
-                                                            st.st_ino * 7 + st.st_size
-                                                      : -1);
+      if (::stat(path.c_str(), &st) == 0)
+        stamps.push_back({static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec),
+                          static_cast<long long>(st.st_ino), static_cast<long long>(st.st_size)});
+      else
+        stamps.push_back({-1, -1, -1, -1});
     }
     if (stamps == savedStamps) return;
     bool first = savedStamps.empty();
@@ -127,7 +131,7 @@ struct Page {
   void pointer(int phase, double x, double y) {
     if (!engine || exited) return;
     Vec2 point = fit.pixelToCanvas({x, y});
-    if (phase == 0) {
+    if (phase == kPointerDown) {
       if (touchId != 0) sendTouch(Touch::Phase::Cancelled, touchLast);
       touchId = nextTouchId;
       nextTouchId = nextTouchId == 0x7fffffff ? 1 : nextTouchId + 1;
@@ -136,11 +140,11 @@ struct Page {
       return;
     }
     if (touchId == 0) return;
-    if (phase == 1) {
+    if (phase == kPointerMove) {
       sendTouch(Touch::Phase::Moved, point);
       return;
     }
-    sendTouch(phase == 2 ? Touch::Phase::Ended : Touch::Phase::Cancelled, point);
+    sendTouch(phase == kPointerUp ? Touch::Phase::Ended : Touch::Phase::Cancelled, point);
     touchId = 0;
   }
 
@@ -152,16 +156,16 @@ struct Page {
 
   void appEvent(int which) {
     if (!engine || exited) return;
-    if (which == 0 && !suspended) {
+    if (which == kPageHidden && !suspended) {
       cancelTouch();
       suspended = true;
       engine->appEvent(AppEvent::Suspend);
-    } else if (which == 1 && suspended) {
+    } else if (which == kPageShown && suspended) {
       suspended = false;
       // The time spent hidden is not played through.
       last = -1;
       engine->appEvent(AppEvent::Resume);
-    } else if (which == 2) {
+    } else if (which == kPageGone) {
       cancelTouch();
       exited = true;
       engine->appEvent(AppEvent::Exit);

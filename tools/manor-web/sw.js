@@ -1,7 +1,9 @@
-// Keeps the game playable offline: the page, the script, the wasm, the file
-// list and the fonts are kept when the worker installs; then every file of
-// the list is kept in the background, and every request is answered from
-// what is kept first. A new build has a new version and replaces the lot.
+// Keeps the game playable offline: the page, the script, the wasm and the
+// file list are kept when the worker installs; once the page tells that
+// its title is up, every file of the list is kept in the background (not
+// before: the title's own files come first); every request is answered
+// from what is kept first. A new build has a new version and replaces the
+// lot.
 var VERSION = 'manor-@VERSION@';
 var SHELL = ['./', 'index.html', 'manor.js', 'manor.wasm', 'files.txt', 'manifest.webmanifest', 'icon.svg'];
 
@@ -13,7 +15,11 @@ self.addEventListener('install', function (event) {
 self.addEventListener('activate', function (event) {
   event.waitUntil(caches.keys().then(function (names) {
     return Promise.all(names.filter(function (n) { return n !== VERSION; }).map(function (n) { return caches.delete(n); }));
-  }).then(function () { return self.clients.claim(); }).then(keepEveryFile));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+self.addEventListener('message', function (event) {
+  if (event.data === 'keep-every-file') event.waitUntil(keepEveryFile());
 });
 
 // Every file of the site's list that is not kept yet, a few at a time.
@@ -30,7 +36,8 @@ function keepEveryFile() {
           return hit ? null : cache.add(url).catch(function () {});
         }).then(worker);
       }
-      return Promise.all([worker(), worker(), worker(), worker()]);
+      // Two at a time, so that the game's own fetches still get through.
+      return Promise.all([worker(), worker()]);
     });
   });
 }
@@ -42,7 +49,8 @@ self.addEventListener('fetch', function (event) {
     return cache.match(request, { ignoreSearch: true }).then(function (hit) {
       if (hit) return hit;
       return fetch(request).then(function (response) {
-        if (response.ok) cache.put(request, response.clone());
+        // Only whole answers are kept (a sound's range request gets a part).
+        if (response.status === 200) cache.put(request, response.clone()).catch(function () {});
         return response;
       });
     });
