@@ -34,13 +34,13 @@ after(async () => {
   await server?.close();
 });
 
-// Runs `body` on a fresh page of the game; on a failure the error carries
-// what the page showed, and its screenshot is kept under `name`.
 // A game-state field, read as the script player's `expect field` reads it.
 async function expectField(page, name, value) {
   assert.equal(String(await field(page, name)), String(value), `field ${name}`);
 }
 
+// Runs `body` on a fresh page of the game; on a failure the error carries
+// what the page showed, and its screenshot is kept under `name`.
 async function withGame(name, { device = DEVICES.phone, language } = {}, body) {
   const b = await browser(language);
   const game = await openGame(b, server.url, device);
@@ -103,8 +103,8 @@ for (const [browserLanguage, language] of [['es-ES', 'es'], ['en-GB', 'en'], ['f
     }));
 }
 
-// The same road in the headless player, up to the open box: its save line and
-// its picture of the cabin as the continue shows it.
+// The same road in the headless player to the open box, then a suspend, a
+// relaunch and the menu's continue: its picture of the cabin.
 const HEADLESS_ROAD = `wait 500
 tap 240 220
 wait 1300
