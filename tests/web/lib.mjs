@@ -206,17 +206,16 @@ export function untilScreen(page, name, timeout) {
   return until(page, `screen ${name}`, (n) => window.manorProbe?.screen === n, name, timeout);
 }
 
-export function untilField(page, name, value, timeout) {
-  return until(page, `field ${name} = ${value}`, ([n, v]) => String(window.manorProbe?.field(n)) === String(v), [name, value], timeout);
-}
-
-// The screen shown with its pictures in and a frame presented since: what a
-// player sees is complete.
+// The screen shown with no picture in flight, and a frame presented since or
+// none needed (a still screen already shown whole: the game presents an
+// arriving screen only with its pictures): what a player sees is complete.
 export async function untilComplete(page, screen, timeout = 30_000) {
   await untilScreen(page, screen, timeout);
   await until(page, `${screen}'s pictures`, () => window.manorProbe.pendingPictures === 0, undefined, timeout);
   const seen = (await probe(page)).presents;
-  await until(page, `a present of ${screen}`, (n) => window.manorProbe.presents > n, seen, timeout);
+  const start = Date.now();
+  await until(page, `a present of ${screen}`, ([n, since]) => window.manorProbe.presents > n ||
+    (window.manorProbe.presents > 0 && Date.now() - since > 500), [seen, start], timeout);
 }
 
 // Until the game has nothing more to show: no picture pending and no frame
