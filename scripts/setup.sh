@@ -3,6 +3,8 @@
 # With the argument `web`, those of the browser build too.
 # As root it installs what is missing (apt-get update once, then install);
 # otherwise it prints the exact install line and fails.
+# `scripts/setup.sh web-tests` adds what the browser tests need: chromium,
+# node and npm where there is none, and then tests/web's npm packages.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,21 @@ PACKAGES=(
   lame
   clang-14 libclang-rt-14-dev
 )
+if [ "${1:-}" = web-tests ]; then
+  PACKAGES+=(chromium)
+  command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+fi
+
+# The browser tests' packages, exactly as package-lock.json pins them (no
+# browser is downloaded: the tests drive the system's chromium).
+web_test_packages() {
+  [ "${1:-}" = web-tests ] || return 0
+  local dir
+  dir="$(dirname "$0")/../tests/web"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund)
+  fi
+}
 
 # `scripts/setup.sh web` also checks what the browser build needs (the
 # desktop never needs these).
@@ -28,6 +45,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  web_test_packages "$@"
   exit 0
 fi
 
@@ -36,6 +54,7 @@ if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y "${missing[@]}"
+  web_test_packages "$@"
 else
   echo "Missing Debian packages. Install them with:"
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
