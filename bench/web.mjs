@@ -25,14 +25,22 @@ function observe() {
   window.manorBench = { presents: [], touchEnds: [], fetchedBeforeTitle: null, firstTitle: null };
   performance.setResourceTimingBufferSize(100000);
   addEventListener('touchend', (e) => window.manorBench.touchEnds.push(e.timeStamp), { capture: true, passive: true });
-  // The count of presents starts at none.
-  let last = 0;
+  // Each frame put on the canvas is noted with the screen it shows as it is
+  // put there (the game may draw between the browser's frames, for a
+  // touch), and counts as presented once the frame it goes out with is made.
+  let drawn = null;
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    const p = window.manorProbe;
+    if (p) drawn = { screen: p.screen, pending: p.pendingPictures };
+  };
   let titleTold = false;
   const look = () => {
     const p = window.manorProbe;
-    if (!p || p.presents === last) return;
-    last = p.presents;
-    window.manorBench.presents.push({ at: performance.now(), screen: p.screen, pending: p.pendingPictures });
+    if (!p || !drawn) return;
+    window.manorBench.presents.push({ at: performance.now(), ...drawn });
+    drawn = null;
     if (!titleTold && p.screen === 'E00TITULO') {
       titleTold = true;
       // What the page itself fetched (the service worker's own fetches are not among these).
