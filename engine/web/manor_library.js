@@ -100,6 +100,9 @@ mergeInto(LibraryManager.library, {
     // game starts it again.
     window.addEventListener('pageshow', function (e) { if (e.persisted) location.reload(); });
 
+    // A screen held for its pictures is drawn as soon as the last is in.
+    Module['manorFiles'].arrived = function () { _manor_web_file_arrived(); };
+
     window['manorProbe'] = Object.freeze({
       get presents() { return manorPage.presents; },
       get screen() { return UTF8ToString(_manor_web_probe_screen()); },

@@ -11,6 +11,7 @@ Module['preRun'].push(function () {
     byPath: {},
     inFlight: 0,
     syncLoads: 0,
+    arrived: null,  // told after each fetch ends, once the game runs
 
     url: function (path) { return path.startsWith('/site/') ? path.substring(6) : null; },
 
@@ -58,6 +59,7 @@ Module['preRun'].push(function () {
       }).finally(function () {
         --files.inFlight;
         node.arriving = null;
+        if (files.arrived) files.arrived();
       });
       return node.arriving;
     },

@@ -128,9 +128,22 @@ struct Page {
     engine->touch(t);
   }
 
+  // A touch's start and end are played at once, and the frame they make is
+  // drawn then, as the window does, rather than at the browser's next frame:
+  // the arriving screen's pictures start on their way a frame sooner.
   void pointer(int phase, double x, double y) {
     if (!engine || exited) return;
-    Vec2 point = fit.pixelToCanvas({x, y});
+    touchPoint(phase, fit.pixelToCanvas({x, y}));
+    if (phase != kPointerMove) step(emscripten_get_now());
+  }
+
+  // A held screen is looked at again as each of its pictures arrives, so
+  // that it is drawn as soon as the last one is in.
+  void fileArrived() {
+    if (engine && holding) step(emscripten_get_now());
+  }
+
+  void touchPoint(int phase, Vec2 point) {
     if (phase == kPointerDown) {
       if (touchId != 0) sendTouch(Touch::Phase::Cancelled, touchLast);
       touchId = nextTouchId;
@@ -207,7 +220,10 @@ struct Page {
     if (exited) return false;
     if (suspended) return true;
     measure();
-    double elapsed = last < 0 ? 0 : std::clamp(now - last, 0.0, kLongestFrameMs);
+    // A step made for a touch can come after the start time the browser
+    // gives its next animation frame: no time is played twice.
+    now = std::max(now, last);
+    double elapsed = last < 0 ? 0 : std::min(now - last, kLongestFrameMs);
     last = now;
     // While a screen waits for its pictures the game's clock waits too.
     if (holding) elapsed = 0;
@@ -262,6 +278,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void manor_web_pointer(int phase, double x, double y) {
   if (eng::gPage) eng::gPage->pointer(phase, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void manor_web_file_arrived() {
+  if (eng::gPage) eng::gPage->fileArrived();
 }
 
 EMSCRIPTEN_KEEPALIVE void manor_web_app_event(int which) {
