@@ -443,7 +443,8 @@ void layout(SceneCtx& s, const std::vector<std::string>& words_) {
     if (!title.empty()) {
       // The title keeps to the left page, clear of the notebook button over
       // its corner; where the clue photo's camera shows over the top row
-      // ("titley=" lower), it stands below the camera, above the first entry.
+      // ("titley=" lower), it stands below the camera, above the first entry,
+      // and its rule starts right of the photo balloon that shows there.
       TextStyle t{Face::SerifBoldItalic, 17, Col::hex("#5a2010"), Align::Center, 1};
       constexpr double kClearOfNotebook = 76;
       double right = kDiaryPageLeft[0] + kDiaryPageWidth - 8;
