@@ -77,20 +77,11 @@ void collect(const eng::Node& root, const eng::Node* skip, std::vector<SceneNode
     return;
   }
   s.name = root.name;
-  eng::Vec2 size = root.size();
-  eng::Affine t = root.worldTransform();
-  eng::Vec2 c[4] = {t.apply({0, 0}), t.apply({size.x, 0}), t.apply({0, size.y}), t.apply({size.x, size.y})};
-  double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  s.x = x0;
-  s.y = y0;
-  s.w = x1 - x0;
-  s.h = y1 - y0;
+  eng::Area area = eng::canvasArea(root);
+  s.x = area.min.x;
+  s.y = area.min.y;
+  s.w = area.max.x - area.min.x;
+  s.h = area.max.y - area.min.y;
   s.shown = root.shown();
   s.touch = root.hasHandler();
   out.push_back(s);
